@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+// The backend's share of a frame: delivering input, drawing, and writing screen captures after the
+// end-of-frame routines. Headless runs have none.
+class FrameStages {
+public:
+    virtual ~FrameStages() = default;
+    virtual void DispatchInput() {}
+    virtual void Draw() {}
+    virtual void EndOfFrame() {}
+};
+
+} // namespace engine

@@ -1,0 +1,368 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Log.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFileName = "store.sqlite";
+constexpr int kSchemaVersion = 1;
+
+// STRICT with an ANY column keeps every value exactly as bound, so a value's storage class is its slot type
+// and a float's REAL is never turned into an integer. Compared verbatim with sqlite_schema to recognise our
+// file.
+constexpr const char* kCreateTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID";
+
+// A second instance of the game may hold the write lock for a moment.
+constexpr int kBusyTimeoutMs = 1000;
+
+// Why a store could not be set up. Thrown and caught inside this file only.
+struct StoreFailure {
+    int code;
+    std::string message;
+};
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// An open store and the statements every call reuses. db is declared first so the statements are finalized
+// before it closes.
+struct Connection {
+    std::string name;
+    Database db;
+    Statement select;
+    Statement upsert;
+    Statement remove;
+    Statement removeAll;
+};
+
+std::unique_ptr<Connection> current;
+
+// Resets a cached statement when a call is done with it: no read transaction stays open and no binding
+// outlives the caller's strings (keys and values are bound without copying).
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement;
+};
+
+[[noreturn]] void Fail(sqlite3* db, int code) {
+    throw StoreFailure{code, sqlite3_errmsg(db)};
+}
+
+void Execute(sqlite3* db, const char* sql) {
+    if (const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        Fail(db, code);
+    }
+}
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (const int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        code != SQLITE_OK) {
+        Fail(db, code);
+    }
+    return Statement(statement);
+}
+
+// The first column of the first row of a one-off query; empty when there is no row.
+std::string QueryText(sqlite3* db, const char* sql) {
+    const Statement statement = Prepare(db, sql);
+    const int code = sqlite3_step(statement.get());
+    if (code == SQLITE_DONE) {
+        return {};
+    }
+    if (code != SQLITE_ROW) {
+        Fail(db, code);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    return text ? text : "";
+}
+
+void CheckIntact(sqlite3* db) {
+    // The store is small, so a full check on open is cheap and catches damage before any value is trusted.
+    if (const std::string result = QueryText(db, "PRAGMA quick_check"); result != "ok") {
+        throw StoreFailure{SQLITE_CORRUPT, "damaged: " + result};
+    }
+}
+
+// Creates the table in an empty file; accepts a file that already has it; rejects any other database.
+void EnsureSchema(sqlite3* db) {
+    const std::string version = QueryText(db, "PRAGMA user_version");
+    const std::string objects = QueryText(db, "SELECT count(*) FROM sqlite_schema");
+    if (version == "0" && objects == "0") {
+        Execute(db, kCreateTable);
+        Execute(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+        return;
+    }
+    const std::string table =
+        QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'entries'");
+    if (version != std::to_string(kSchemaVersion) || table != kCreateTable) {
+        throw StoreFailure{SQLITE_ERROR, "not a key-value store (schema version " + version + ")"};
+    }
+}
+
+Database OpenDatabase(const std::string& location) {
+    sqlite3* raw = nullptr;
+    const int code =
+        sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (code != SQLITE_OK) {
+        throw StoreFailure{code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
+    }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Until the file is known to be a store, closing must not checkpoint into it or delete its -wal: a file
+    // that turns out damaged is moved aside exactly as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return db;
+}
+
+// Opens the store at location (a file path or ":memory:") and prepares its statements. The file is validated
+// inside one write transaction before anything is written, so a foreign or damaged file is left as it was.
+std::unique_ptr<Connection> OpenConnection(const std::string& location, const std::string& name) {
+    Database db = OpenDatabase(location);
+    sqlite3* raw = db.get();
+    Execute(raw, "BEGIN IMMEDIATE");
+    CheckIntact(raw);
+    EnsureSchema(raw);
+    Execute(raw, "COMMIT");
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // In WAL mode a commit has been written to the -wal file when the statement returns, so it survives the
+    // process being killed; synchronous=NORMAL only risks the last commits on an OS crash or power loss,
+    // which we accept for a game's progress in exchange for no fsync per Set.
+    Execute(raw, "PRAGMA journal_mode = WAL");
+    Execute(raw, "PRAGMA synchronous = NORMAL");
+
+    auto connection = std::make_unique<Connection>();
+    connection->name = name;
+    connection->select = Prepare(raw, "SELECT value FROM entries WHERE key = ?1");
+    connection->upsert = Prepare(raw, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)");
+    connection->remove = Prepare(raw, "DELETE FROM entries WHERE key = ?1");
+    connection->removeAll = Prepare(raw, "DELETE FROM entries");
+    connection->db = std::move(db);
+    return connection;
+}
+
+std::unique_ptr<Connection> OpenInMemory(const std::filesystem::path& file) {
+    try {
+        return OpenConnection(":memory:", "the in-memory store for " + file.string());
+    } catch (const StoreFailure& failure) {
+        throw std::runtime_error("KeyValueStore: cannot open an in-memory store: " + failure.message);
+    }
+}
+
+std::unique_ptr<Connection> FallBackToMemory(const std::filesystem::path& file, const std::string& reason) {
+    Log::Error("KeyValueStore: cannot use " + file.string() + " (" + reason +
+               "); values are kept in memory for this session");
+    return OpenInMemory(file);
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".damaged-" + UtcStamp();
+    std::filesystem::path candidate = base;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(candidate, error); ++n) {
+        candidate = base + "-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+// Renames the file and then its companions; a companion left behind could be replayed into the fresh store,
+// so failing to move one fails the whole move.
+bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+               std::error_code& error) {
+    std::filesystem::rename(file, aside, error);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path companion = file.string() + suffix;
+        if (!error && std::filesystem::exists(companion, error)) {
+            std::filesystem::rename(companion, aside.string() + suffix, error);
+        }
+    }
+    return !error;
+}
+
+std::unique_ptr<Connection> ReplaceDamaged(const std::filesystem::path& file, const StoreFailure& failure) {
+    const std::filesystem::path aside = AsideName(file);
+    if (std::error_code error; !MoveAside(file, aside, error)) {
+        Log::Error("KeyValueStore: " + file.string() + " is not a usable store (" + failure.message +
+                   ") and could not be moved to " + aside.string() + " (" + error.message() +
+                   "); values are kept in memory for this session");
+        return OpenInMemory(file);
+    }
+    Log::Error("KeyValueStore: " + file.string() + " is not a usable store (" + failure.message +
+               "); moved it to " + aside.string() + " and started a fresh store");
+    try {
+        return OpenConnection(file.string(), file.string());
+    } catch (const StoreFailure& again) {
+        return FallBackToMemory(file, again.message);
+    }
+}
+
+bool IsInUse(int code) {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+std::unique_ptr<Connection> OpenStore() {
+    const std::filesystem::path file = KeyValueStore::FilePath();
+    std::error_code error;
+    const bool existed = std::filesystem::exists(file, error);
+    try {
+        return OpenConnection(file.string(), file.string());
+    } catch (const StoreFailure& failure) {
+        // A file held by another process is not damaged, so it stays where it is.
+        if (!existed || IsInUse(failure.code)) {
+            return FallBackToMemory(file, failure.message);
+        }
+        return ReplaceDamaged(file, failure);
+    }
+}
+
+Connection& Store() {
+    if (!current) {
+        current = OpenStore();
+    }
+    return *current;
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+void ReportFailure(const Connection& store, const std::string& what) {
+    Log::Error("KeyValueStore: cannot " + what + " in " + store.name + ": " + sqlite3_errmsg(store.db.get()));
+}
+
+// Steps the cached lookup for key; true when its row is ready to be read.
+bool Lookup(const Connection& store, const std::string& key) {
+    sqlite3_stmt* statement = store.select.get();
+    BindText(statement, 1, key);
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        ReportFailure(store, "read '" + key + "'");
+    }
+    return code == SQLITE_ROW;
+}
+
+// The value under key when it has the wanted storage class, otherwise the default.
+template <typename T, typename Read>
+T Get(const std::string& key, int storageClass, T defaultValue, Read read) {
+    const Connection& store = Store();
+    sqlite3_stmt* statement = store.select.get();
+    const StatementUse use(statement);
+    if (!Lookup(store, key) || sqlite3_column_type(statement, 0) != storageClass) {
+        return defaultValue;
+    }
+    return read(statement);
+}
+
+// Runs one of the cached write statements with key bound first and bindValue adding the rest.
+template <typename BindValue>
+void Write(Statement Connection::*which, const char* action, const std::string& key, BindValue bindValue) {
+    const Connection& store = Store();
+    sqlite3_stmt* statement = (store.*which).get();
+    const StatementUse use(statement);
+    BindText(statement, 1, key);
+    bindValue(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        ReportFailure(store, std::string(action) + " '" + key + "'");
+    }
+}
+
+} // namespace
+
+int KeyValueStore::GetInt(const std::string& key, int defaultValue) {
+    return Get(key, SQLITE_INTEGER, defaultValue, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); });
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) {
+    return Get(key, SQLITE_FLOAT, defaultValue,
+               [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 0)); });
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get(key, SQLITE_TEXT, defaultValue, [](sqlite3_stmt* s) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        return std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    });
+}
+
+void KeyValueStore::SetInt(const std::string& key, int value) {
+    Write(&Connection::upsert, "write", key, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+}
+
+void KeyValueStore::SetFloat(const std::string& key, float value) {
+    // SQLite turns NaN into NULL, which would silently erase the slot's type.
+    if (std::isnan(value)) {
+        Log::Error("KeyValueStore: cannot store NaN under '" + key + "' in " + FilePath().string());
+        return;
+    }
+    Write(&Connection::upsert, "write", key, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Write(&Connection::upsert, "write", key, [&](sqlite3_stmt* s) { BindText(s, 2, value); });
+}
+
+bool KeyValueStore::HasKey(const std::string& key) {
+    const Connection& store = Store();
+    const StatementUse use(store.select.get());
+    return Lookup(store, key);
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    Write(&Connection::remove, "delete", key, [](sqlite3_stmt*) {});
+}
+
+void KeyValueStore::DeleteAll() {
+    const Connection& store = Store();
+    const StatementUse use(store.removeAll.get());
+    if (sqlite3_step(store.removeAll.get()) != SQLITE_DONE) {
+        ReportFailure(store, "delete all keys");
+    }
+}
+
+void KeyValueStore::Close() {
+    current.reset();
+}
+
+std::filesystem::path KeyValueStore::FilePath() {
+    return Application::persistentDataPath() / kFileName;
+}
+
+} // namespace engine

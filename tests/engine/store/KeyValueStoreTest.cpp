@@ -1,0 +1,335 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <ostream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<LogLine> Errors(const LogCapture& capture) {
+    std::vector<LogLine> errors;
+    for (const LogLine& line : capture.Lines()) {
+        if (line.level == LogLevel::Error) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
+// Each test gets its own data folder and starts and ends with the store closed.
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KeyValueStore::Close();
+        char pattern[] = "/tmp/kvstore-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        Application::SetPersistentDataPath(folder);
+    }
+
+    void TearDown() override {
+        KeyValueStore::Close();
+        Application::SetPersistentDataPath({});
+        fs::remove_all(folder);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(KeyValueStoreTest, ValuesOfEachTypeSurviveReopening) {
+    const std::vector<int> ints = {0, 1, -1, INT_MIN, INT_MAX};
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       3.0f,
+                                       1.0f / 3.0f,
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       -std::numeric_limits<float>::infinity()};
+    const std::vector<std::string> strings = {"", "plain", "Привет, мир", std::string("nul\0inside", 10),
+                                              std::string(100000, 'x')};
+    for (size_t i = 0; i < ints.size(); ++i) {
+        KeyValueStore::SetInt("int" + std::to_string(i), ints[i]);
+    }
+    for (size_t i = 0; i < floats.size(); ++i) {
+        KeyValueStore::SetFloat("float" + std::to_string(i), floats[i]);
+    }
+    for (size_t i = 0; i < strings.size(); ++i) {
+        KeyValueStore::SetString("string" + std::to_string(i), strings[i]);
+    }
+
+    KeyValueStore::Close();
+
+    for (size_t i = 0; i < ints.size(); ++i) {
+        EXPECT_EQ(KeyValueStore::GetInt("int" + std::to_string(i), 42), ints[i]);
+    }
+    for (size_t i = 0; i < floats.size(); ++i) {
+        const float read = KeyValueStore::GetFloat("float" + std::to_string(i), 42.0f);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
+    }
+    for (size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_EQ(KeyValueStore::GetString("string" + std::to_string(i), "default"), strings[i]);
+    }
+}
+
+// What each getter returns for "slot" after a Set; the defaults passed are sentinels no Set uses.
+struct SlotReading {
+    int asInt;
+    float asFloat;
+    std::string asString;
+};
+
+void ExpectSlot(const SlotReading& expected) {
+    EXPECT_EQ(KeyValueStore::GetInt("slot", -1), expected.asInt);
+    EXPECT_EQ(KeyValueStore::GetFloat("slot", -1.0f), expected.asFloat);
+    EXPECT_EQ(KeyValueStore::GetString("slot", "none"), expected.asString);
+}
+
+TEST_F(KeyValueStoreTest, SettingAKeyReplacesItsValueAndType) {
+    struct Step {
+        const char* name;
+        std::function<void()> set;
+        SlotReading expected;
+    };
+    const std::vector<Step> steps = {
+        {"int", [] { KeyValueStore::SetInt("slot", 7); }, {7, -1.0f, "none"}},
+        {"integral float", [] { KeyValueStore::SetFloat("slot", 2.0f); }, {-1, 2.0f, "none"}},
+        {"numeric string", [] { KeyValueStore::SetString("slot", "42"); }, {-1, -1.0f, "42"}},
+        {"int again", [] { KeyValueStore::SetInt("slot", 0); }, {0, -1.0f, "none"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.set();
+        ExpectSlot(step.expected);
+        KeyValueStore::Close();
+        ExpectSlot(step.expected);
+    }
+}
+
+TEST_F(KeyValueStoreTest, MissingKeyGivesTheDefaultWithoutLogging) {
+    LogCapture capture;
+    EXPECT_EQ(KeyValueStore::GetInt("absent", 5), 5);
+    EXPECT_EQ(KeyValueStore::GetFloat("absent", 2.5f), 2.5f);
+    EXPECT_EQ(KeyValueStore::GetString("absent", "fallback"), "fallback");
+    EXPECT_FALSE(KeyValueStore::HasKey("absent"));
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, DeletionsAreKeptAcrossReopening) {
+    KeyValueStore::SetInt("a", 1);
+    KeyValueStore::SetString("b", "two");
+    KeyValueStore::SetFloat("c", 3.0f);
+    EXPECT_TRUE(KeyValueStore::HasKey("a"));
+    EXPECT_TRUE(KeyValueStore::HasKey("b"));
+    EXPECT_TRUE(KeyValueStore::HasKey("c"));
+
+    KeyValueStore::DeleteKey("a");
+    KeyValueStore::DeleteKey("never set");
+    KeyValueStore::Close();
+    EXPECT_FALSE(KeyValueStore::HasKey("a"));
+    EXPECT_EQ(KeyValueStore::GetInt("a", -1), -1);
+    EXPECT_TRUE(KeyValueStore::HasKey("b"));
+
+    KeyValueStore::DeleteAll();
+    KeyValueStore::Close();
+    EXPECT_FALSE(KeyValueStore::HasKey("b"));
+    EXPECT_FALSE(KeyValueStore::HasKey("c"));
+
+    KeyValueStore::SetInt("a", 4);
+    EXPECT_EQ(KeyValueStore::GetInt("a"), 4);
+}
+
+TEST_F(KeyValueStoreTest, AwkwardKeysAreStoredExactly) {
+    const std::vector<std::string> keys = {
+        "прогресс/уровень_3",
+        "it's",
+        "say \"hi\"",
+        "'; DROP TABLE entries; --",
+        "100% done",
+        "under_score",
+        "level",
+        "Level",
+        "",
+        std::string("a\0b", 3),
+        "a",
+        "trailing space ",
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        KeyValueStore::SetString(keys[i], "value " + std::to_string(i) + " '%\"");
+    }
+    KeyValueStore::Close();
+
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(KeyValueStore::GetString(keys[i]), "value " + std::to_string(i) + " '%\"") << "key #" << i;
+    }
+    KeyValueStore::DeleteKey("'; DROP TABLE entries; --");
+    EXPECT_FALSE(KeyValueStore::HasKey("'; DROP TABLE entries; --"));
+    EXPECT_TRUE(KeyValueStore::HasKey("it's"));
+}
+
+TEST_F(KeyValueStoreTest, NaNIsRefusedAndTheOldValueKept) {
+    KeyValueStore::SetFloat("speed", 1.5f);
+    LogCapture capture;
+    KeyValueStore::SetFloat("speed", std::nanf(""));
+    EXPECT_EQ(Errors(capture).size(), 1u);
+    EXPECT_EQ(KeyValueStore::GetFloat("speed"), 1.5f);
+}
+
+TEST_F(KeyValueStoreTest, CloseLetsTheNextCallUseTheCurrentDataFolder) {
+    KeyValueStore::SetInt("score", 12);
+    KeyValueStore::Close();
+
+    Application::SetPersistentDataPath(folder / "other");
+    EXPECT_FALSE(KeyValueStore::HasKey("score"));
+    EXPECT_EQ(KeyValueStore::FilePath(), folder / "other" / "store.sqlite");
+    KeyValueStore::Close();
+
+    Application::SetPersistentDataPath(folder);
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 12);
+}
+
+TEST_F(KeyValueStoreTest, WritesSurviveTheProcessBeingKilled) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        KeyValueStore::SetInt("score", 1);
+        KeyValueStore::SetInt("score", 2);
+        KeyValueStore::SetFloat("volume", 0.7f);
+        KeyValueStore::SetString("name", "Пиксель");
+        KeyValueStore::SetString("doomed", "x");
+        KeyValueStore::DeleteKey("doomed");
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    // The values are only in the write-ahead log, so reading them back exercises its recovery.
+    EXPECT_GT(fs::file_size(folder / "store.sqlite-wal"), 0u);
+
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 2);
+    EXPECT_EQ(KeyValueStore::GetFloat("volume"), 0.7f);
+    EXPECT_EQ(KeyValueStore::GetString("name"), "Пиксель");
+    EXPECT_FALSE(KeyValueStore::HasKey("doomed"));
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFolderFallsBackToMemory) {
+    WriteBytes(folder / "file", "a file, not a folder");
+    Application::SetPersistentDataPath(folder / "file" / "data");
+    LogCapture capture;
+
+    KeyValueStore::SetInt("score", 4);
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 4);
+    EXPECT_TRUE(KeyValueStore::HasKey("score"));
+
+    const std::vector<LogLine> errors = Errors(capture);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find(KeyValueStore::FilePath().string()), std::string::npos)
+        << errors[0].message;
+}
+
+// A store file that is already there before the first call.
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    bool withWal;
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+void MakeForeignDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('x')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+void MakeTruncatedStore(const fs::path& file) {
+    KeyValueStore::SetString("long", std::string(20000, 'x'));
+    KeyValueStore::Close();
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+const std::vector<DamageCase> damageCases = {
+    {"garbage", [](const fs::path& file) { WriteBytes(file, std::string(3000, '\x5a') + "not a database"); },
+     true},
+    {"foreign_database", MakeForeignDatabase, false},
+    {"truncated_store", MakeTruncatedStore, false},
+};
+
+class KeyValueStoreDamagedTest : public KeyValueStoreTest,
+                                 public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(KeyValueStoreDamagedTest, IsMovedAsideAndAFreshStoreStarts) {
+    const fs::path file = KeyValueStore::FilePath();
+    const fs::path wal = file.string() + "-wal";
+    GetParam().make(file);
+    if (GetParam().withWal) {
+        WriteBytes(wal, "stale log");
+    }
+    const std::string original = ReadBytes(file);
+    LogCapture capture;
+
+    EXPECT_EQ(KeyValueStore::GetInt("score", 3), 3);
+
+    std::vector<fs::path> moved;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("store.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            moved.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ReadBytes(moved[0]), original);
+    if (GetParam().withWal) {
+        EXPECT_EQ(ReadBytes(moved[0].string() + "-wal"), "stale log");
+    }
+
+    const std::vector<LogLine> errors = Errors(capture);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find(file.string() + " "), std::string::npos) << errors[0].message;
+    EXPECT_NE(errors[0].message.find(moved[0].string()), std::string::npos) << errors[0].message;
+
+    KeyValueStore::SetInt("score", 9);
+    KeyValueStore::Close();
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 9);
+    EXPECT_EQ(Errors(capture).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyValueStoreFiles, KeyValueStoreDamagedTest, ::testing::ValuesIn(damageCases),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace engine

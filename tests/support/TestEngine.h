@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+
+#include <filesystem>
+
+namespace testing_support {
+
+// A fresh headless run for one test: its own engine, a temporary data folder with a real store, a seeded
+// shared random generator and a captured log. Frames advance by a fixed step, 1/60 s unless set otherwise.
+class TestEngine {
+public:
+    explicit TestEngine(unsigned seed = 1);
+    ~TestEngine();
+    TestEngine(const TestEngine&) = delete;
+    TestEngine& operator=(const TestEngine&) = delete;
+
+    void Step(int frames = 1);
+    // Steps until the condition holds or the frame limit is reached; returns whether it held.
+    template <class Condition> bool StepUntil(Condition condition, int maxFrames = 10000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) {
+                return true;
+            }
+            Step();
+        }
+        return condition();
+    }
+
+    engine::Engine& engine() { return runEngine; }
+    const engine::LogCapture& log() const { return capture; }
+    engine::LogCapture& log() { return capture; }
+    const std::filesystem::path& dataFolder() const { return dataPath; }
+
+    float frameSeconds = 1.0f / 60.0f;
+
+private:
+    std::filesystem::path dataPath;
+    engine::LogCapture capture;
+    engine::Engine runEngine;
+};
+
+// A unique empty folder under the system's temporary folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return folder; }
+
+private:
+    std::filesystem::path folder;
+};
+
+std::filesystem::path MakeTempFolder();
+
+} // namespace testing_support
