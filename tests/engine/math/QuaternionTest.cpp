@@ -66,6 +66,7 @@ TEST(QuaternionTest, AngleMeasuresTheShortestTurnAndReadsZeroAtTheThreshold) {
         // angle only to a few thousandths of a degree
         {Quaternion::identity(), Quaternion::AngleAxis(0.1f, kUp), 0},
         {Quaternion::identity(), Quaternion::AngleAxis(0.16f, kUp), 0},
+        {Quaternion::identity(), Negated(Quaternion::AngleAxis(0.1f, kUp)), 0},
         {Quaternion::identity(), Quaternion::AngleAxis(0.17f, kUp), 0.17f},
         {Quaternion::identity(), Quaternion::AngleAxis(1, kUp), 1},
     };
