@@ -28,7 +28,8 @@ static void BM_TurnRootAndFaceChildren(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(children.back()->position());
     }
-    state.counters["ns_per_child"] = benchmark::Counter(static_cast<double>(state.iterations()) * childCount,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_child"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * childCount,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TurnRootAndFaceChildren)->Arg(4096)->Unit(benchmark::kMicrosecond);

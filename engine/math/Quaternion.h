@@ -45,11 +45,11 @@ struct Quaternion {
     Quaternion normalized() const;
 
     // Angle in degrees between two rotations: 2 * acos(min(|dot|, 1)), and exactly 0 when |dot| > 0.999999
-    // so that rotations which compare equal also read no angle apart.
+    // (closer than about 0.16 degrees), so nearly identical rotations read no angle apart.
     static float Angle(Quaternion a, Quaternion b);
 
     // Turns from towards to along the shortest arc by at most maxDegreesDelta. Returns to itself once it is
-    // within reach or the angle between them reads 0.
+    // within reach or the angle between them reads 0, so a per-frame turn arrives exactly.
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 
     // Constant-speed interpolation along the shortest arc; q and -q are the same rotation, so the arc
@@ -60,6 +60,7 @@ struct Quaternion {
     // Composition: (a * b) applies b first, then a. To turn an object about world axes, multiply on the
     // left (increment * rotation); multiplying on the right turns it about its own axes.
     Quaternion operator*(Quaternion o) const;
+    // Rotates v; the quaternion must be unit.
     Vector3 operator*(Vector3 v) const;
 
     // True when the dot product exceeds 0.999999. The test is signed: q and -q are the same rotation but

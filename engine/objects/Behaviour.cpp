@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Behaviour::Behaviour() { Engine::Current().RegisterBehaviour(this); }
+Behaviour::Behaviour() {
+    Engine::Current().RegisterBehaviour(this);
+}
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabledFlag(other.enabledFlag) {
     Engine::Current().RegisterBehaviour(this);
@@ -29,7 +31,9 @@ void Behaviour::SetEnabled(bool value) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabledFlag && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabledFlag && gameObject() && gameObject()->activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!gameObject() || !gameObject()->activeInHierarchy()) {
@@ -40,8 +44,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle& routine) { routine.Stop(); }
+void Behaviour::StopRoutine(RoutineHandle& routine) {
+    routine.Stop();
+}
 
-void Behaviour::StopAllRoutines() { Engine::Current().routines().StopOwnedBy(this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Current().routines().StopOwnedBy(this);
+}
 
 } // namespace engine

@@ -6,6 +6,8 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other) {}
 
-Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner ? owner->transform() : nullptr;
+}
 
 } // namespace engine

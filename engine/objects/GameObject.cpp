@@ -18,9 +18,13 @@ GameObject::~GameObject() {
     }
 }
 
-GameObject* GameObject::Create(std::string name) { return Create(std::move(name), Engine::Current().activeScene()); }
+GameObject* GameObject::Create(std::string name) {
+    return Create(std::move(name), Engine::Current().activeScene());
+}
 
-GameObject* GameObject::Create(std::string name, Scene& scene) { return CreateIn(std::move(name), scene); }
+GameObject* GameObject::Create(std::string name, Scene& scene) {
+    return CreateIn(std::move(name), scene);
+}
 
 GameObject* GameObject::CreateIn(std::string name, Scene& scene) {
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
@@ -100,7 +104,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
     }
     behaviour->awoken = true;
     behaviour->Awake();
-    if (behaviour->enabledFlag && behaviour->gameObject() && activeInHierarchy() && !behaviour->enableNotified) {
+    if (behaviour->enabledFlag && behaviour->gameObject() && activeInHierarchy() &&
+        !behaviour->enableNotified) {
         behaviour->enableNotified = true;
         behaviour->OnEnable();
     }

@@ -8,6 +8,8 @@ Object::Object(std::string objectName) : name(std::move(objectName)), life(std::
 
 Object::Object(const Object& other) : name(other.name), life(std::make_shared<Object*>(this)) {}
 
-Object::~Object() { *life = nullptr; }
+Object::~Object() {
+    *life = nullptr;
+}
 
 } // namespace engine

@@ -33,8 +33,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : cell(object ? object->life : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return cell && *cell ? static_cast<T*>(*cell) : nullptr; }
     T* operator->() const { return get(); }

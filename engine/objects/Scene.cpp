@@ -35,7 +35,8 @@ void Scene::Adopt(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
-    auto found = std::find_if(objects.begin(), objects.end(), [&](const auto& owned) { return owned.get() == &object; });
+    auto found = std::find_if(objects.begin(), objects.end(),
+                              [&](const auto& owned) { return owned.get() == &object; });
     std::unique_ptr<GameObject> released = std::move(*found);
     objects.erase(found);
     return released;

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-float SafeDivide(float value, float by) { return by == 0 ? 0 : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0 ? 0 : value / by;
+}
 
 Vector3 DivideScale(Vector3 value, Vector3 by) {
     return {SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z)};
@@ -55,7 +57,8 @@ void Transform::SetPosition(Vector3 value) {
 }
 
 void Transform::SetRotation(Quaternion value) {
-    localRot = (parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value).normalized();
+    localRot =
+        (parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value).normalized();
     MarkDirty();
 }
 
@@ -161,7 +164,8 @@ void Transform::UpdateWorld() const {
         parentTransform->UpdateWorld();
         worldRot = (parentTransform->worldRot * localRot).normalized();
         worldScl = Vector3::Scale(parentTransform->worldScl, localScl);
-        worldPos = parentTransform->worldPos + parentTransform->worldRot * Vector3::Scale(parentTransform->worldScl, localPos);
+        worldPos = parentTransform->worldPos +
+                   parentTransform->worldRot * Vector3::Scale(parentTransform->worldScl, localPos);
     } else {
         worldPos = localPos;
         worldRot = localRot;

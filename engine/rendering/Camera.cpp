@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Camera* Camera::main() { return FindFirstObjectByType<Camera>(); }
+Camera* Camera::main() {
+    return FindFirstObjectByType<Camera>();
+}
 
 } // namespace engine

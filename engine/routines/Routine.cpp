@@ -44,7 +44,9 @@ Routine::~Routine() {
     }
 }
 
-Routine::Handle Routine::Release() { return std::exchange(handle, {}); }
+Routine::Handle Routine::Release() {
+    return std::exchange(handle, {});
+}
 
 bool Routine::await_suspend(Handle waiter) {
     Behaviour* owner = waiter.promise().state->owner;
@@ -52,9 +54,13 @@ bool Routine::await_suspend(Handle waiter) {
     return child.await_suspend(waiter);
 }
 
-bool RoutineHandle::IsRunning() const { return state && state->status == RoutineStatus::Running; }
+bool RoutineHandle::IsRunning() const {
+    return state && state->status == RoutineStatus::Running;
+}
 
-bool RoutineHandle::IsFinished() const { return state && state->status == RoutineStatus::Finished; }
+bool RoutineHandle::IsFinished() const {
+    return state && state->status == RoutineStatus::Finished;
+}
 
 void RoutineHandle::Stop() {
     if (IsRunning()) {

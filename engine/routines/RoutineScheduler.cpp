@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (const auto& state : routines) {
@@ -71,7 +73,8 @@ void RoutineScheduler::ResumeFrameWaits() {
 void RoutineScheduler::ResumeEndOfFrameWaits() {
     for (std::size_t i = 0; i < routines.size(); ++i) {
         std::shared_ptr<RoutineState> state = routines[i];
-        if (state->status == RoutineStatus::Running && !state->executing && state->wait == RoutineWait::EndOfFrame) {
+        if (state->status == RoutineStatus::Running && !state->executing &&
+            state->wait == RoutineWait::EndOfFrame) {
             Resume(*state);
         }
     }

@@ -31,10 +31,18 @@ std::filesystem::path Application::persistentDataPath() {
     return dataPath;
 }
 
-void Application::SetPersistentDataPath(const std::filesystem::path& path) { dataPath = path; }
+void Application::SetPersistentDataPath(const std::filesystem::path& path) {
+    dataPath = path;
+}
 
-void Application::Quit() { quitFlag = true; }
-bool Application::quitRequested() { return quitFlag; }
-void Application::ResetQuitRequest() { quitFlag = false; }
+void Application::Quit() {
+    quitFlag = true;
+}
+bool Application::quitRequested() {
+    return quitFlag;
+}
+void Application::ResetQuitRequest() {
+    quitFlag = false;
+}
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -22,6 +23,7 @@ Engine::Engine() {
     ++runs;
     Time::Reset();
     MainThread::Clear();
+    EventSystem::Reset();
     active = std::make_unique<Scene>("Untitled", -1);
     persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
 }
@@ -40,11 +42,17 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
-int Engine::runId() { return runs; }
+int Engine::runId() {
+    return runs;
+}
 
-void Engine::SetFrameStages(FrameStages* stages) { frameStages = stages; }
+void Engine::SetFrameStages(FrameStages* stages) {
+    frameStages = stages;
+}
 
 void Engine::Step(float elapsedRealSeconds) {
     Time::BeginFrame(elapsedRealSeconds);
@@ -52,6 +60,7 @@ void Engine::Step(float elapsedRealSeconds) {
     if (frameStages) {
         frameStages->DispatchInput();
     }
+    EventSystem::DispatchPending();
     RunPendingStarts();
     RunUpdates();
     scheduler.ResumeFrameWaits();
@@ -82,11 +91,17 @@ void Engine::SendApplicationQuit() {
     }
 }
 
-Scene& Engine::activeScene() { return *active; }
+Scene& Engine::activeScene() {
+    return *active;
+}
 
-Scene& Engine::persistentScene() { return *persistent; }
+Scene& Engine::persistentScene() {
+    return *persistent;
+}
 
-std::vector<Scene*> Engine::loadedScenes() { return {active.get(), persistent.get()}; }
+std::vector<Scene*> Engine::loadedScenes() {
+    return {active.get(), persistent.get()};
+}
 
 void Engine::RegisterBehaviour(Behaviour* behaviour) {
     behaviour->registrySlot = behaviours.size();
@@ -98,9 +113,13 @@ void Engine::UnregisterBehaviour(Behaviour* behaviour) {
     behavioursRemoved = true;
 }
 
-void Engine::QueueDestroy(GameObject* object) { destroyedObjects.emplace_back(object); }
+void Engine::QueueDestroy(GameObject* object) {
+    destroyedObjects.emplace_back(object);
+}
 
-void Engine::QueueDestroy(Component* component) { destroyedComponents.emplace_back(component); }
+void Engine::QueueDestroy(Component* component) {
+    destroyedComponents.emplace_back(component);
+}
 
 void Engine::AddSceneToBuild(std::string name, SceneBuilder builder) {
     buildList.push_back({std::move(name), std::move(builder)});

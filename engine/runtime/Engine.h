@@ -119,6 +119,8 @@ template <class T> T* Engine::FindFirstObjectByType() {
     return nullptr;
 }
 
-template <class T> T* FindFirstObjectByType() { return Engine::Current().FindFirstObjectByType<T>(); }
+template <class T> T* FindFirstObjectByType() {
+    return Engine::Current().FindFirstObjectByType<T>();
+}
 
 } // namespace engine

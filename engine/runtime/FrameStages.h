@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// The backend's share of a frame: delivering input, drawing, and writing screen captures after the
-// end-of-frame routines. Headless runs have none.
+// The backend's share of a frame: collecting input (into the EventSystem), drawing, and writing screen
+// captures after the end-of-frame routines. Headless runs have none.
 class FrameStages {
 public:
     virtual ~FrameStages() = default;

@@ -27,14 +27,21 @@ std::mutex& Log::Mutex() {
     return mutex;
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(Mutex());
     if (echo) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
     if (activeCapture) {
         activeCapture->lines.push_back({level, std::string(message)});
@@ -72,12 +79,14 @@ std::vector<std::string> LogCapture::Messages() const {
     return messages;
 }
 
-bool LogCapture::Contains(std::string_view message) const { return Count(message) > 0; }
+bool LogCapture::Contains(std::string_view message) const {
+    return Count(message) > 0;
+}
 
 int LogCapture::Count(std::string_view message) const {
     std::lock_guard lock(Log::Mutex());
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) { return line.message == message; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const LogLine& line) { return line.message == message; }));
 }
 
 void LogCapture::Clear() {

@@ -23,7 +23,8 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Silences stderr output (captured lines are still collected); tests use it to keep their output readable.
+    // Silences stderr output (captured lines are still collected); tests use it to keep their output
+    // readable.
     static void SetEcho(bool echo);
 
 private:

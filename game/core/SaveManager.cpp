@@ -11,7 +11,9 @@ namespace game {
 using engine::KeyValueStore;
 using engine::Log;
 
-std::string SaveManager::KeyPrefix() { return Instance().keyPrefix; }
+std::string SaveManager::KeyPrefix() {
+    return Instance().keyPrefix;
+}
 
 int SaveManager::GetInt(const std::string& key, int defaultValue) {
     return KeyValueStore::GetInt(KeyPrefix() + key, defaultValue);
@@ -43,9 +45,13 @@ void SaveManager::Set(const std::string& key, const std::string& value) {
     }
 }
 
-bool SaveManager::HasKey(const std::string& key) { return KeyValueStore::HasKey(KeyPrefix() + key); }
+bool SaveManager::HasKey(const std::string& key) {
+    return KeyValueStore::HasKey(KeyPrefix() + key);
+}
 
-void SaveManager::DeleteKey(const std::string& key) { KeyValueStore::DeleteKey(KeyPrefix() + key); }
+void SaveManager::DeleteKey(const std::string& key) {
+    KeyValueStore::DeleteKey(KeyPrefix() + key);
+}
 
 void SaveManager::DebugCreateKey(const std::string& key, int value) {
     KeyValueStore::SetInt(keyPrefix + key, value);
@@ -99,7 +105,9 @@ void SaveManager::DebugDeleteKey(const std::string& key) {
     Log::Info("Ключ удалён");
 }
 
-bool SaveManager::instanceAlive() { return aliveInRun == engine::Engine::runId(); }
+bool SaveManager::instanceAlive() {
+    return aliveInRun == engine::Engine::runId();
+}
 
 void SaveManager::Awake() {
     if (instanceAlive()) {

@@ -1,6 +1,6 @@
+#include "engine/objects/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/Behaviour.h"
-#include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/SpriteRenderer.h"
@@ -51,9 +51,10 @@ TEST_F(Objects, HooksRunInLifecycleOrder) {
     object->SetActive(true);
     Destroy(object);
     run.Step();
-    EXPECT_EQ(hooks, (std::vector<std::string>{"hooked.Awake", "hooked.OnEnable", "hooked.Start", "hooked.Update",
-                                               "hooked.Update", "hooked.OnDisable", "hooked.OnEnable",
-                                               "hooked.Update", "hooked.OnDisable", "hooked.OnDestroy"}));
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"hooked.Awake", "hooked.OnEnable", "hooked.Start", "hooked.Update",
+                                        "hooked.Update", "hooked.OnDisable", "hooked.OnEnable",
+                                        "hooked.Update", "hooked.OnDisable", "hooked.OnDestroy"}));
 }
 
 TEST_F(Objects, InactiveObjectWakesAtFirstActivationAndUpdatesRunInCreationOrder) {

@@ -1,9 +1,9 @@
+#include "game/core/Singleton.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/SaveManager.h"
-#include "game/core/Singleton.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +105,7 @@ TEST_F(Singletons, DeveloperOperationsWriteEvenWithSavingOffAndLogTheirMessages)
     manager->DebugPrintKey<int>("Missing");
     manager->DebugDeleteKey("Coins");
     manager->DebugDeleteKey("Coins");
-    EXPECT_EQ(run.log().Messages(), (std::vector<std::string>{"Ключ создан", "12", "Такого ключа не существует",
-                                                              "Ключ удалён", "Такого ключа не существует"}));
+    EXPECT_EQ(run.log().Messages(),
+              (std::vector<std::string>{"Ключ создан", "12", "Такого ключа не существует", "Ключ удалён",
+                                        "Такого ключа не существует"}));
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/objects/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+// Root of an interface. Laid out in reference units (portrait 1080 × 1920) scaled to the screen by the side
+// that fits, so the whole reference area is always visible; the other side gets the extra room.
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    // Canvases draw and take pointer events in this order, lowest first.
+    int sortingOrder = 0;
+
+    float scaleFactor() const;
+    Rect CanvasRect() const;
+    Vector2 ScreenToCanvas(Vector2 screenPixels) const;
+};
+
+} // namespace engine

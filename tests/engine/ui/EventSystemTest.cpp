@@ -1,0 +1,98 @@
+#include "engine/ui/EventSystem.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Surface : Behaviour,
+                 IPointerDownHandler,
+                 IPointerUpHandler,
+                 IDragHandler,
+                 IEndDragHandler,
+                 IPointerClickHandler {
+    std::vector<std::string> calls;
+    void OnPointerDown(const PointerEventData&) override { calls.push_back("down"); }
+    void OnPointerUp(const PointerEventData&) override { calls.push_back("up"); }
+    void OnDrag(const PointerEventData& event) override {
+        calls.push_back("drag " + std::to_string(static_cast<int>(event.delta.x)) + "," +
+                        std::to_string(static_cast<int>(event.delta.y)));
+    }
+    void OnEndDrag(const PointerEventData&) override { calls.push_back("end drag"); }
+    void OnPointerClick(const PointerEventData&) override { calls.push_back("click"); }
+};
+
+struct Pointers : ::testing::Test {
+    testing_support::TestEngine run;
+    GameObject* canvas = GameObject::Create("canvas");
+    Pointers() {
+        Screen::SetSize(540, 960);
+        canvas->AddComponent<Canvas>();
+    }
+    ~Pointers() override { Screen::SetSize(1080, 1920); }
+
+    // An element covering the given canvas-unit rectangle (lower-left corner and size).
+    GameObject* Element(const char* name, Transform* parent, Rect area) {
+        auto* object = GameObject::Create(name);
+        object->transform()->SetParent(parent);
+        auto* layout = object->AddComponent<RectTransform>();
+        layout->anchorMin = layout->anchorMax = {0, 0};
+        layout->pivot = {0, 0};
+        layout->anchoredPosition = {area.x, area.y};
+        layout->sizeDelta = {area.width, area.height};
+        object->AddComponent<Graphic>();
+        return object;
+    }
+};
+
+} // namespace
+
+TEST_F(Pointers, TopmostRaycastTargetGetsThePressAndADragKeepsGoingToIt) {
+    // On a 540 x 960 screen the canvas scale is 0.5: the front element covers the lower-left quarter.
+    GameObject* back = Element("back", canvas->transform(), {0, 0, 1080, 1920});
+    auto* backSurface = back->AddComponent<Surface>();
+    GameObject* front = Element("front", canvas->transform(), {0, 0, 540, 960});
+    auto* frontSurface = front->AddComponent<Surface>();
+
+    EventSystem::Press({100, 100});
+    EventSystem::Move({130, 90});
+    EventSystem::Move({400, 700});
+    EventSystem::Release({400, 700});
+    run.Step();
+    EXPECT_EQ(frontSurface->calls,
+              (std::vector<std::string>{"down", "drag 30,-10", "drag 270,610", "up", "end drag"}));
+    EXPECT_TRUE(backSurface->calls.empty());
+
+    EventSystem::Press({400, 700});
+    EventSystem::Release({400, 700});
+    run.Step();
+    EXPECT_EQ(backSurface->calls, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+TEST_F(Pointers, GroupsThatDoNotBlockRaycastsLetPointersThrough) {
+    GameObject* back = Element("back", canvas->transform(), {0, 0, 1080, 1920});
+    auto* backSurface = back->AddComponent<Surface>();
+    GameObject* panel = Element("panel", canvas->transform(), {0, 0, 1080, 1920});
+    panel->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Element("button", panel->transform(), {0, 0, 200, 200})->AddComponent<Surface>();
+
+    EXPECT_EQ(EventSystem::Raycast({50, 50}), back);
+    panel->GetComponent<CanvasGroup>()->blocksRaycasts = true;
+    EXPECT_EQ(EventSystem::Raycast({50, 50})->name, "button");
+    EXPECT_EQ(EventSystem::Raycast({300, 300}), panel) << "the panel's own graphic takes the press";
+    panel->SetActive(false);
+    EXPECT_EQ(EventSystem::Raycast({50, 50}), back);
+    EXPECT_TRUE(backSurface->calls.empty());
+}
