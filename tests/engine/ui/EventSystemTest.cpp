@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -95,4 +96,27 @@ TEST_F(Pointers, GroupsThatDoNotBlockRaycastsLetPointersThrough) {
     panel->SetActive(false);
     EXPECT_EQ(EventSystem::Raycast({50, 50}), back);
     EXPECT_TRUE(backSurface->calls.empty());
+}
+
+TEST_F(Pointers, AButtonClicksOnlyWhileItAndItsGroupsAreInteractable) {
+    GameObject* panel = Element("panel", canvas->transform(), {0, 0, 1080, 1920});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* button = Element("button", panel->transform(), {0, 0, 400, 400})->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto tap = [&](Vector2 at) {
+        EventSystem::Press(at);
+        EventSystem::Release(at);
+        run.Step();
+    };
+    tap({100, 100});
+    EventSystem::Press({100, 100});
+    EventSystem::Release({400, 400});
+    run.Step();
+    group->interactable = false;
+    tap({100, 100});
+    group->interactable = true;
+    button->interactable = false;
+    tap({100, 100});
+    EXPECT_EQ(clicks, 1) << "a release off the button, a group or the button turned off: no click";
 }
