@@ -1,0 +1,48 @@
+#include "engine/platform/DesktopAdvertising.h"
+
+#include "engine/platform/DelayedTaskThread.h"
+#include "engine/platform/DesktopInterstitial.h"
+#include "engine/runtime/Log.h"
+
+#include <charconv>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// The shortest text that reads back as the same number: 1.5, 0, -0.25.
+std::string FormatNumber(double value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Out-of-range settings are reported by name and replaced by the nearest valid value.
+DesktopAdvertisingSettings Validated(DesktopAdvertisingSettings settings) {
+    if (!(settings.fillRate >= 0 && settings.fillRate <= 1)) {
+        const double replacement = settings.fillRate > 1 ? 1 : 0;
+        Log::Error("DesktopAdvertising: fillRate " + FormatNumber(settings.fillRate) +
+                   " is outside [0, 1]; using " + FormatNumber(replacement));
+        settings.fillRate = replacement;
+    }
+    if (settings.loadLatency.count() < 0) {
+        Log::Error("DesktopAdvertising: loadLatency " + std::to_string(settings.loadLatency.count()) +
+                   " ms is negative; using 0 ms");
+        settings.loadLatency = std::chrono::milliseconds(0);
+    }
+    return settings;
+}
+
+} // namespace
+
+DesktopAdvertising::DesktopAdvertising(DesktopAdvertisingSettings requested)
+    : settings(Validated(requested)), seeds(settings.seed), network(std::make_shared<DelayedTaskThread>()) {}
+
+std::unique_ptr<InterstitialAd> DesktopAdvertising::CreateInterstitial(const std::string& adUnitId) {
+    DesktopAdvertisingSettings adSettings = settings;
+    adSettings.seed = seeds();
+    return std::make_unique<DesktopInterstitial>(adUnitId, adSettings, network);
+}
+
+} // namespace engine
