@@ -1,0 +1,182 @@
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Analytics.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/picture/CreatePicture.h"
+#include "game/picture/PictureDataBase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+struct NoAnalytics : AnalyticsClient {
+    void Initialize() override {}
+    void DesignEvent(const std::string&) override {}
+    void DesignEvent(const std::string&, float) override {}
+};
+
+struct Runner : Behaviour {};
+
+// A full 64 x 64 picture of four colours.
+game::Palette FullPicture() {
+    game::Palette picture;
+    picture.palette = {Color::clear(), Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 0)};
+    picture.twoGrid.resize(64);
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 0; y < 64; ++y) {
+            picture.twoGrid[x].gridElements.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 4 + 1));
+        }
+    }
+    return picture;
+}
+
+// The builder's scene with a full pool, on a fresh engine and a throw-away data folder.
+class BuildScene {
+public:
+    BuildScene() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pixel-cloud-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot create a data folder for the benchmark");
+        }
+        dataFolder = pattern;
+        KeyValueStore::Close();
+        Application::SetPersistentDataPath(dataFolder);
+        Analytics::SetClient(std::make_unique<NoAnalytics>());
+
+        GameObject::Create("Main Camera")->AddComponent<Camera>();
+        pictureRoot = GameObject::Create("Picture")->transform();
+        GameObject* pixelTemplate = GameObject::Create("Pixel");
+        pixelTemplate->AddComponent<SpriteRenderer>();
+        pixelTemplate->SetActive(false);
+        database = GameObject::Create("Gallery")->AddComponent<game::PictureDataBase>();
+        database->pictures.push_back(FullPicture());
+        GameObject* builderObject = GameObject::Create("Builder");
+        builderObject->SetActive(false);
+        builder = builderObject->AddComponent<game::CreatePicture>();
+        builder->pixelTemplate = pixelTemplate;
+        builder->pictureRoot = pictureRoot;
+        builder->poolRoot = GameObject::Create("Pool")->transform();
+        builderObject->SetActive(true);
+        runner = GameObject::Create("Cell")->AddComponent<Runner>();
+        for (int i = 0; i < 22; ++i) {
+            run.Step(FrameSeconds);
+        }
+    }
+
+    ~BuildScene() {
+        KeyValueStore::Close();
+        Analytics::SetClient(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
+
+    double TimedStep() {
+        const auto start = std::chrono::steady_clock::now();
+        run.Step(FrameSeconds);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    bool Wrapped() const {
+        const int count = pictureRoot->childCount();
+        return count > 0 && pictureRoot->GetChild(count - 1)->gameObject()->name == "Parent";
+    }
+
+    struct BuildTimes {
+        double placementFrame = 0;
+        double heaviestGroupingFrame = 0;
+        double wholeBuild = 0;
+    };
+
+    // One build for play, timed frame by frame, then cleared (untimed).
+    BuildTimes TimeOneBuild() {
+        BuildTimes times;
+        const auto start = std::chrono::steady_clock::now();
+        RoutineHandle build = runner->StartRoutine(builder->BuildPicture(*database, 0, false, 0, 0));
+        times.wholeBuild = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.placementFrame = TimedStep();
+        times.wholeBuild += times.placementFrame;
+        while (build.IsRunning()) {
+            const bool grouping = !Wrapped();
+            const double frame = TimedStep();
+            times.wholeBuild += frame;
+            if (grouping) {
+                times.heaviestGroupingFrame = std::max(times.heaviestGroupingFrame, frame);
+            }
+        }
+        builder->ClearPicture();
+        run.Step(FrameSeconds);
+        return times;
+    }
+
+    Engine run;
+    std::filesystem::path dataFolder;
+    Transform* pictureRoot;
+    game::PictureDataBase* database;
+    game::CreatePicture* builder;
+    Runner* runner;
+};
+
+template <double BuildScene::BuildTimes::*Figure> void BM_Build(benchmark::State& state) {
+    Log::SetEcho(false);
+    BuildScene scene;
+    for (auto _ : state) {
+        state.SetIterationTime(scene.TimeOneBuild().*Figure);
+    }
+    Log::SetEcho(true);
+}
+
+// The frame that places all 4096 pixels (and starts the grouping).
+void BM_PictureBuild_PlacementFrame(benchmark::State& state) {
+    BM_Build<&BuildScene::BuildTimes::placementFrame>(state);
+}
+// The costliest of the frames after placement up to the wrapping of the clusters.
+void BM_PictureBuild_HeaviestGroupingFrame(benchmark::State& state) {
+    BM_Build<&BuildScene::BuildTimes::heaviestGroupingFrame>(state);
+}
+// Every frame of the build, from its start to its last activation pass.
+void BM_PictureBuild_WholeBuild(benchmark::State& state) {
+    BM_Build<&BuildScene::BuildTimes::wholeBuild>(state);
+}
+
+// The per-frame facing update while a full picture is played.
+void BM_UpdatePixelFacing_FullPicture(benchmark::State& state) {
+    Log::SetEcho(false);
+    BuildScene scene;
+    RoutineHandle build =
+        scene.runner->StartRoutine(scene.builder->BuildPicture(*scene.database, 0, false, 0, 0));
+    while (build.IsRunning()) {
+        scene.run.Step(FrameSeconds);
+    }
+    float roll = 0;
+    for (auto _ : state) {
+        roll += 0.5f;
+        scene.pictureRoot->SetEulerAngles({roll * 0.3f, roll, roll});
+        scene.builder->UpdatePixelFacing();
+        benchmark::DoNotOptimize(scene.pictureRoot->GetChild(0)->rotation());
+    }
+    Log::SetEcho(true);
+}
+
+} // namespace
+
+BENCHMARK(BM_PictureBuild_PlacementFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureBuild_HeaviestGroupingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureBuild_WholeBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdatePixelFacing_FullPicture)->Unit(benchmark::kMicrosecond);
