@@ -1,0 +1,27 @@
+#include "game/gameplay/InputPanel.h"
+
+#include "engine/ui/Screen.h"
+#include "game/ui/GameScreen.h"
+
+namespace game {
+
+void InputPanel::OnPointerDown(const engine::PointerEventData&) {
+    GameScreen::Instance().OnPanelPressed();
+}
+
+void InputPanel::OnPointerUp(const engine::PointerEventData&) {
+    GameScreen::Instance().OnPanelReleased();
+}
+
+void InputPanel::OnDrag(const engine::PointerEventData& event) {
+    // The screen can change size between events, so it is read each time.
+    deltaX = event.delta.x / static_cast<float>(engine::Screen::width());
+    deltaY = event.delta.y / static_cast<float>(engine::Screen::height());
+}
+
+void InputPanel::OnEndDrag(const engine::PointerEventData&) {
+    deltaX = 0;
+    deltaY = 0;
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/PointerHandlers.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+// The invisible touch surface of the game screen. It turns each drag event into the movement as a fraction
+// of the screen size, which PictureRotate consumes once per frame, and tells the game screen when a finger
+// goes down and comes up. It sits on an interface element that takes raycasts.
+class InputPanel : public Singleton<InputPanel>,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler {
+public:
+    // Movement of the latest drag event over the screen width, positive to the right.
+    float DeltaX() const { return deltaX; }
+    void SetDeltaX(float value) { deltaX = value; }
+    // Movement of the latest drag event over the screen height, positive upwards.
+    float DeltaY() const { return deltaY; }
+    void SetDeltaY(float value) { deltaY = value; }
+
+    void OnPointerDown(const engine::PointerEventData& event) override;
+    void OnPointerUp(const engine::PointerEventData& event) override;
+    // Assigns rather than accumulates: of several drags between two frames only the last one counts.
+    void OnDrag(const engine::PointerEventData& event) override;
+    void OnEndDrag(const engine::PointerEventData& event) override;
+
+private:
+    float deltaX = 0;
+    float deltaY = 0;
+};
+
+} // namespace game
