@@ -1,0 +1,37 @@
+#include "game/ui/UIController.h"
+
+#include "game/picture/CreatePicture.h"
+
+namespace game {
+
+void UIController::ShowPanel(CanvasGroupAnimation& panel,
+                             const std::vector<std::function<void()>>& callbacks) {
+    ReplaceCallbacks(panel, callbacks);
+    if (&panel == galleryPanel.get() || &panel == puzzlePanel.get()) {
+        panel.FadeFinished().AddListener([] { CreatePicture::Instance().ClearPicture(); });
+    }
+    SetPanelInput(panel.Group(), true);
+    panel.FadeIn(fadeSpeed);
+}
+
+void UIController::HidePanel(CanvasGroupAnimation& panel,
+                             const std::vector<std::function<void()>>& callbacks) {
+    ReplaceCallbacks(panel, callbacks);
+    SetPanelInput(panel.Group(), false);
+    panel.FadeOut(fadeSpeed);
+}
+
+void UIController::SetPanelInput(engine::CanvasGroup& group, bool on) {
+    group.interactable = on;
+    group.blocksRaycasts = on;
+}
+
+void UIController::ReplaceCallbacks(CanvasGroupAnimation& panel,
+                                    const std::vector<std::function<void()>>& callbacks) {
+    panel.FadeFinished().RemoveAllListeners();
+    for (const std::function<void()>& callback : callbacks) {
+        panel.FadeFinished().AddListener(callback);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/objects/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/Singleton.h"
+#include "game/ui/CanvasGroupAnimation.h"
+
+#include <functional>
+#include <vector>
+
+namespace game {
+
+// Switches between the game's screens, each a panel with a CanvasGroupAnimation, at one fade rate. A screen
+// change hides the current panel with callbacks that show the next one, so the next screen appears only
+// after the current one has gone. A panel carries one set of callbacks at a time: each ShowPanel or
+// HidePanel replaces what an earlier call left, and a call during a fade reverses it from the current alpha.
+class UIController : public Singleton<UIController> {
+public:
+    engine::Ref<CanvasGroupAnimation> galleryPanel;
+    engine::Ref<CanvasGroupAnimation> privacyPanel;
+    engine::Ref<CanvasGroupAnimation> gamePanel;
+    engine::Ref<CanvasGroupAnimation> winPanel;
+    engine::Ref<CanvasGroupAnimation> puzzlePanel;
+    engine::Ref<CanvasGroupAnimation> ratePanel;
+    // Alpha units per second for every panel change: a full fade takes 1 / 1.5 s.
+    float fadeSpeed = 1.5f;
+
+    // Takes input at once and fades in; the callbacks run, in order, when the panel is fully visible. The
+    // gallery and the puzzle-set panel then also tear down the previous level's picture.
+    void ShowPanel(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks = {});
+    // Stops taking input at once and fades out; the callbacks run, in order, when it is fully transparent.
+    void HidePanel(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks = {});
+    // Sets both the interactable and the raycast-blocking flag.
+    static void SetPanelInput(engine::CanvasGroup& group, bool on);
+
+private:
+    static void ReplaceCallbacks(CanvasGroupAnimation& panel,
+                                 const std::vector<std::function<void()>>& callbacks);
+};
+
+} // namespace game
