@@ -26,8 +26,8 @@ TempFolder::~TempFolder() {
 }
 
 namespace {
-std::filesystem::path PrepareRun(unsigned seed) {
-    std::filesystem::path folder = MakeTempFolder();
+std::filesystem::path PrepareRun(unsigned seed, const std::filesystem::path& dataFolder) {
+    std::filesystem::path folder = dataFolder.empty() ? MakeTempFolder() : dataFolder;
     engine::KeyValueStore::Close();
     engine::Application::SetPersistentDataPath(folder);
     engine::Application::isEditor = false;
@@ -38,12 +38,15 @@ std::filesystem::path PrepareRun(unsigned seed) {
 }
 } // namespace
 
-TestEngine::TestEngine(unsigned seed) : dataPath(PrepareRun(seed)) {}
+TestEngine::TestEngine(unsigned seed, const std::filesystem::path& dataFolder)
+    : dataPath(PrepareRun(seed, dataFolder)), ownsDataFolder(dataFolder.empty()) {}
 
 TestEngine::~TestEngine() {
     engine::KeyValueStore::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataPath, ignored);
+    if (ownsDataFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataPath, ignored);
+    }
 }
 
 void TestEngine::Step(int frames) {

@@ -9,9 +9,10 @@ namespace testing_support {
 
 // A fresh headless run for one test: its own engine, a temporary data folder with a real store, a seeded
 // shared random generator and a captured log. Frames advance by a fixed step, 1/60 s unless set otherwise.
+// A run given a data folder uses that one and leaves it in place, so a later run can continue from it.
 class TestEngine {
 public:
-    explicit TestEngine(unsigned seed = 1);
+    explicit TestEngine(unsigned seed = 1, const std::filesystem::path& dataFolder = {});
     ~TestEngine();
     TestEngine(const TestEngine&) = delete;
     TestEngine& operator=(const TestEngine&) = delete;
@@ -37,6 +38,7 @@ public:
 
 private:
     std::filesystem::path dataPath;
+    bool ownsDataFolder;
     engine::LogCapture capture;
     engine::Engine runEngine;
 };
