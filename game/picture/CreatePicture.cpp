@@ -6,6 +6,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/gameplay/PictureRotate.h"
 #include "game/picture/PictureDataBase.h"
 
 #include <algorithm>
@@ -92,6 +93,12 @@ private:
 
 void CreatePicture::Start() {
     mainCamera = engine::Camera::main();
+    PictureRotate::Instance().Solved().AddListener(
+        [self = engine::Ref<CreatePicture>(this)](engine::Vector3 target) {
+            if (self) {
+                self->ResetPixelRotations(target);
+            }
+        });
     if (!pixelTemplate || !pixelTemplate->GetComponent<engine::SpriteRenderer>()) {
         engine::Log::Error("CreatePicture: pixelTemplate is not set or has no SpriteRenderer; the pixel pool "
                            "stays empty");

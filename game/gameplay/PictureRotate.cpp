@@ -1,0 +1,184 @@
+#include "game/gameplay/PictureRotate.h"
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/objects/Transform.h"
+#include "engine/platform/Analytics.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/gallery/Cell.h"
+#include "game/gameplay/InputPanel.h"
+#include "game/gameplay/Instruments.h"
+#include "game/gameplay/TargetAngles.h"
+#include "game/picture/CreatePicture.h"
+
+#include <string>
+
+namespace game {
+
+using engine::KeyValueStore;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+constexpr float RotationStartDelay = 0.1f;
+// Phase 1 of the snap turns the viewing direction home this much faster than phase 2 removes the roll.
+constexpr float AlignSpeedFactor = 1.5f;
+
+// Turns by at most maxDegrees towards the goal; true when this turn reaches it. The snap's phases end on
+// the read-back angles, which for many goals miss by a few millionths of a degree after the float round
+// trip; having reached the goal ends a phase as well, so the snap cannot turn in place forever.
+bool TurnTowards(engine::Transform& own, Quaternion goal, float maxDegrees) {
+    const float angle = Quaternion::Angle(own.rotation(), goal);
+    own.SetRotation(Quaternion::RotateTowards(own.rotation(), goal, maxDegrees));
+    return angle == 0 || maxDegrees / angle >= 1;
+}
+
+} // namespace
+
+PictureRotate::PictureRotate() {
+    solved.AddListener([this](Vector3 target) { OnSolved(target); });
+}
+
+void PictureRotate::PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Ref<Cell> cell,
+                                      std::function<void()> completed) {
+    rotationEnabled = false;
+    engine::Event<>& built = CreatePicture::Instance().PictureBuilt();
+    built.RemoveAllListeners();
+    built.AddListener([this] { RandomizeStart(); });
+    built.AddListener([this] { EnableRotationDelayed(); });
+    currentCell = std::move(cell);
+    onCompleted = std::move(completed);
+    WinScreen::Instance().SetOutcome(outcome);
+}
+
+void PictureRotate::SetRotation(Vector3 eulerAngles) {
+    transform()->SetEulerAngles(eulerAngles);
+}
+
+void PictureRotate::Start() {
+    ReportPreviousRun();
+    DropInvalidTargets();
+}
+
+void PictureRotate::ReportPreviousRun() {
+    const int previousRun = KeyValueStore::GetInt("NumFinished", -1);
+    if (previousRun >= 0) {
+        engine::Analytics::Client().DesignEvent("PuzzlesInSession", static_cast<float>(previousRun));
+    }
+    KeyValueStore::SetInt("NumFinished", 0);
+}
+
+// A target outside read-back form would leave the snap turning forever, so it never takes part.
+void PictureRotate::DropInvalidTargets() {
+    std::vector<engine::Vector2> valid;
+    for (std::size_t i = 0; i < targetAngles.size(); ++i) {
+        if (IsInReadBackForm(targetAngles[i])) {
+            valid.push_back(targetAngles[i]);
+        } else {
+            engine::Log::Error("PictureRotate: " + InvalidTargetError(i, targetAngles[i]) +
+                               "; it is ignored");
+        }
+    }
+    targetAngles = std::move(valid);
+}
+
+void PictureRotate::Update() {
+    if (!rotationEnabled) {
+        return;
+    }
+    InputPanel& input = InputPanel::Instance();
+    const Vector3 increment{input.DeltaY() * sensitivity, -(input.DeltaX() * sensitivity), 0};
+    transform()->Rotate(increment, engine::Space::World);
+    input.SetDeltaX(0);
+    input.SetDeltaY(0);
+    CreatePicture::Instance().UpdatePixelFacing();
+    CheckSolved();
+}
+
+// The roll is left out, so the test only asks whether the depth axis points at the viewer.
+void PictureRotate::CheckSolved() {
+    const Vector3 current = transform()->eulerAngles();
+    const Quaternion withoutRoll = Quaternion::Euler(current.x, current.y, 0);
+    for (const engine::Vector2 target : targetAngles) {
+        if (Quaternion::Angle(withoutRoll, Quaternion::Euler(target.x, target.y, 0)) < solveThreshold) {
+            solved.Invoke({target.x, target.y, 0});
+            return;
+        }
+    }
+}
+
+void PictureRotate::RandomizeStart() {
+    // Drawn one by one: the order x, y, z is part of what a seed reproduces.
+    const float x = static_cast<float>(engine::Random::Range(0, 360));
+    const float y = static_cast<float>(engine::Random::Range(0, 360));
+    const float z = static_cast<float>(engine::Random::Range(0, 360));
+    SetRotation({x, y, z});
+}
+
+void PictureRotate::EnableRotationDelayed() {
+    Instruments::CallDelayed(
+        [self = engine::Ref<PictureRotate>(this)] {
+            if (self) {
+                self->EnableRotation();
+            }
+        },
+        RotationStartDelay);
+}
+
+void PictureRotate::OnSolved(Vector3 target) {
+    rotationEnabled = false;
+    RecordCompletion();
+    StartRoutine(SnapRoutine(target));
+}
+
+void PictureRotate::RecordCompletion() {
+    if (currentCell) {
+        currentCell->MarkCompleted();
+        currentCell->RefreshCurrent();
+    }
+    if (onCompleted) {
+        onCompleted();
+    }
+    ++finishedThisRun;
+    KeyValueStore::SetInt("NumFinished", finishedThisRun);
+    const int total = KeyValueStore::GetInt("TotalFinished", 0) + 1;
+    KeyValueStore::SetInt("TotalFinished", total);
+    engine::Analytics::Client().DesignEvent("PuzzleCompleted" + std::to_string(total));
+}
+
+engine::Routine PictureRotate::SnapRoutine(Vector3 target) {
+    engine::Transform& own = *transform();
+    const Quaternion home = Quaternion::Euler(target);
+    // Proportional to the remaining angle, so the final turn takes about a second whatever its size. A
+    // solve in a paused frame has no frame time to scale by; the step is then fixed by the next frame
+    // whose game time moves, instead of staying 0 for good.
+    float step = Quaternion::Angle(own.rotation(), home) * engine::Time::deltaTime();
+    while (step == 0 && Quaternion::Angle(own.rotation(), home) > 0) {
+        co_await engine::NextFrame{};
+        step = Quaternion::Angle(own.rotation(), home) * engine::Time::deltaTime();
+    }
+
+    // Phase 1: point the depth axis at the viewer, keeping the roll.
+    bool arrived = false;
+    for (Vector3 angles = own.eulerAngles(); !arrived && angles != Vector3{target.x, target.y, angles.z};
+         angles = own.eulerAngles()) {
+        arrived = TurnTowards(own, Quaternion::Euler(target.x, target.y, angles.z), AlignSpeedFactor * step);
+        co_await engine::NextFrame{};
+    }
+
+    engine::RoutineHandle revealRoutine = StartRoutine(CreatePicture::Instance().RevealColorsRoutine());
+
+    // Phase 2: remove the roll while the colours fade in.
+    arrived = false;
+    while (!arrived && own.eulerAngles() != target) {
+        arrived = TurnTowards(own, home, step);
+        co_await engine::NextFrame{};
+    }
+    co_await revealRoutine;
+    finished.Invoke();
+}
+
+} // namespace game

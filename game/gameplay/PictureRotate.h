@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Object.h"
+#include "game/core/Singleton.h"
+#include "game/ui/WinScreen.h"
+
+#include <functional>
+#include <vector>
+
+namespace game {
+
+class Cell;
+
+// Turns the pixel cloud by the player's drags and tests every frame whether it is seen from one of the
+// solution directions. On a solve it records the completion, snaps the cloud home while the hidden colours
+// fade in, and then raises Finished. It turns its own transform, so it sits on the builder's picture root or
+// an ancestor of it.
+//
+// A level, as PictureRotate sees it:
+//   PrepareForPicture          rotation off; RandomizeStart and EnableRotationDelayed wait for PictureBuilt
+//   PictureBuilt               random start orientation; rotation on 0.1 s of real time later
+//   every frame while on       drag increment about the world axes, pixel facing, solve test
+//   Solved                     rotation off, completion bookkeeping, snap routine
+//   snap and reveal both done  Finished
+class PictureRotate : public Singleton<PictureRotate> {
+public:
+    class Vector3Event : public engine::Event<engine::Vector3> {};
+
+    // Degrees of turn per full screen width (or height) of drag.
+    float sensitivity = 10;
+    // Solution orientations as (pitch, yaw) with roll 0, in read-back form (see ValidateTargetAngles). The
+    // first entry is also how a completed picture is displayed.
+    std::vector<engine::Vector2> targetAngles;
+    // Solve angle in degrees; an angle exactly equal to it does not solve.
+    float solveThreshold = 0.5f;
+    engine::Ref<Cell> currentCell;
+    std::function<void()> onCompleted;
+    // Pictures solved since the app started.
+    int finishedThisRun = 0;
+
+    PictureRotate();
+    // A copy would carry a Solved listener bound to the original.
+    PictureRotate(const PictureRotate&) = delete;
+
+    bool RotationEnabled() const { return rotationEnabled; }
+    // Raised once per solve with the matched target as (pitch, yaw, 0). OnSolved is its first listener.
+    Vector3Event& Solved() { return solved; }
+    // Raised when the snap and the colour reveal are both over.
+    engine::Event<>& Finished() { return finished; }
+
+    // Prepares for the next level; called in the frame the build routine starts, before PictureBuilt.
+    // The cell and the callback may be none.
+    void PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Ref<Cell> cell,
+                           std::function<void()> completed);
+    void SetRotation(engine::Vector3 eulerAngles);
+    void OnSolved(engine::Vector3 target);
+
+protected:
+    // Reports the previous run's solves and drops targets the snap could never end on.
+    void Start() override;
+    void Update() override;
+
+private:
+    void CheckSolved();
+    void RandomizeStart();
+    void EnableRotation() { rotationEnabled = true; }
+    void EnableRotationDelayed();
+    void ReportPreviousRun();
+    void DropInvalidTargets();
+    void RecordCompletion();
+    engine::Routine SnapRoutine(engine::Vector3 target);
+
+    bool rotationEnabled = false;
+    Vector3Event solved;
+    engine::Event<> finished;
+};
+
+} // namespace game
