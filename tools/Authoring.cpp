@@ -46,7 +46,7 @@ game::DataResult Authoring::Draw(const std::filesystem::path& source,
     }
     const std::vector<game::Texture> pieces = read.art->Pieces();
     for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        const std::string suffix = read.art->isCut() ? "-" + std::to_string(piece) : "";
+        const std::string suffix = read.art->isCut() ? std::string("-").append(std::to_string(piece)) : "";
         const std::filesystem::path file = outputFolder / (source.stem().string() + suffix + ".png");
         const game::DataResult result = PngFile::Write(file, pieces[piece]);
         if (!result.ok) {

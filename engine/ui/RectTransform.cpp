@@ -13,22 +13,33 @@ void RectTransform::Fill() {
 }
 
 Rect RectTransform::CanvasRect() const {
-    Rect parentRect;
-    const Transform* parent = transform()->parent();
-    const RectTransform* parentLayout =
-        parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-    if (parentLayout) {
-        parentRect = parentLayout->CanvasRect();
-    } else if (const Canvas* canvas = gameObject()->GetComponent<Canvas>()) {
+    if (const Canvas* canvas = gameObject()->GetComponent<Canvas>()) {
         return canvas->CanvasRect();
     }
-    float left = parentRect.x + parentRect.width * anchorMin.x;
-    float bottom = parentRect.y + parentRect.height * anchorMin.y;
-    float width = parentRect.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
-    float height = parentRect.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
-    float pivotX = left + parentRect.width * (anchorMax.x - anchorMin.x) * pivot.x + anchoredPosition.x;
-    float pivotY = bottom + parentRect.height * (anchorMax.y - anchorMin.y) * pivot.y + anchoredPosition.y;
+    const Rect parentRect = ParentRect();
+    const float spanX = parentRect.width * (anchorMax.x - anchorMin.x);
+    const float spanY = parentRect.height * (anchorMax.y - anchorMin.y);
+    const float width = spanX + sizeDelta.x;
+    const float height = spanY + sizeDelta.y;
+    const float pivotX = parentRect.x + parentRect.width * anchorMin.x + spanX * pivot.x + anchoredPosition.x;
+    const float pivotY =
+        parentRect.y + parentRect.height * anchorMin.y + spanY * pivot.y + anchoredPosition.y;
     return {pivotX - width * pivot.x, pivotY - height * pivot.y, width, height};
+}
+
+// The parent's laid-out rectangle; a canvas without a layout of its own counts as its whole area.
+Rect RectTransform::ParentRect() const {
+    const Transform* parent = transform()->parent();
+    if (!parent) {
+        return {};
+    }
+    if (const auto* layout = parent->gameObject()->GetComponent<RectTransform>()) {
+        return layout->CanvasRect();
+    }
+    if (const auto* canvas = parent->gameObject()->GetComponent<Canvas>()) {
+        return canvas->CanvasRect();
+    }
+    return {};
 }
 
 } // namespace engine

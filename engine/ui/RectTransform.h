@@ -21,6 +21,9 @@ public:
     void Fill();
     // The element's rectangle in canvas units, from the canvas's lower-left corner.
     Rect CanvasRect() const;
+
+private:
+    Rect ParentRect() const;
 };
 
 } // namespace engine

@@ -33,7 +33,9 @@ struct FormFault {
 }
 
 std::string Quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(name).push_back('"');
+    return quoted;
 }
 
 void RejectUnknownFields(const Json& object, std::initializer_list<std::string_view> known,

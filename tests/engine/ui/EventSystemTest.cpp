@@ -120,3 +120,12 @@ TEST_F(Pointers, AButtonClicksOnlyWhileItAndItsGroupsAreInteractable) {
     tap({100, 100});
     EXPECT_EQ(clicks, 1) << "a release off the button, a group or the button turned off: no click";
 }
+
+TEST_F(Pointers, AnElementFillingACanvasWithoutALayoutCoversTheWholeScreen) {
+    auto* panel = GameObject::Create("panel");
+    panel->transform()->SetParent(canvas->transform());
+    panel->AddComponent<RectTransform>()->Fill();
+    panel->AddComponent<Graphic>();
+    EXPECT_EQ(EventSystem::Raycast({539, 959}), panel);
+    EXPECT_EQ(EventSystem::Raycast({0, 0}), panel);
+}
