@@ -1,0 +1,173 @@
+#include "game/scenes/MainScene.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/SceneManager.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/runtime/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SaveManager.h"
+#include "game/gameplay/InputPanel.h"
+#include "game/gameplay/LevelProgress.h"
+#include "game/gameplay/PictureRotate.h"
+#include "game/picture/CreatePicture.h"
+#include "game/picture/DataBaseGetter.h"
+#include "game/picture/DatabaseFile.h"
+#include "game/picture/PictureDataBase.h"
+#include "game/scenes/TutorialPlaylist.h"
+#include "game/ui/CanvasGroupAnimation.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+// An object that stays inactive until its fields are set, as a scene file's objects wake after loading.
+class Assembly {
+public:
+    explicit Assembly(std::string name) : object(GameObject::Create(std::move(name))) {
+        object->SetActive(false);
+    }
+    ~Assembly() { object->SetActive(true); }
+    Assembly(const Assembly&) = delete;
+    Assembly& operator=(const Assembly&) = delete;
+
+    GameObject* operator->() const { return object; }
+    GameObject* get() const { return object; }
+
+private:
+    GameObject* object;
+};
+
+void AddSaveManager(const SceneSettings& settings) {
+    Assembly object("SaveManager");
+    auto* save = object->AddComponent<SaveManager>();
+    save->keyPrefix = settings.keyPrefix;
+    save->disableSaving = settings.disableSaving;
+}
+
+void AddCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->transform()->SetPosition({0, 0, -10});
+    object->AddComponent<engine::Camera>();
+}
+
+Transform* AddPictureRoot(const SceneSettings& settings) {
+    Assembly object("Picture");
+    auto* rotate = object->AddComponent<PictureRotate>();
+    rotate->sensitivity = settings.sensitivity;
+    rotate->solveThreshold = settings.solveThreshold;
+    rotate->targetAngles = settings.targetAngles;
+    return object->transform();
+}
+
+GameObject* AddPixelTemplate() {
+    GameObject* pixel = GameObject::Create("Pixel");
+    pixel->AddComponent<engine::SpriteRenderer>();
+    pixel->SetActive(false);
+    return pixel;
+}
+
+PictureDataBase* AddDatabase(const char* name, const std::filesystem::path& file) {
+    auto* database = GameObject::Create(name)->AddComponent<PictureDataBase>();
+    if (const DataResult loaded = DatabaseFile(file).Load(*database); !loaded.ok) {
+        engine::Log::Error("MainScene: " + loaded.error);
+    }
+    return database;
+}
+
+void AddDatabases(const std::filesystem::path& contentFolder) {
+    const std::filesystem::path folder = contentFolder / "databases";
+    PictureDataBase* gallery = AddDatabase("GalleryDataBase", folder / "gallery.json");
+    PictureDataBase* puzzle = AddDatabase("PuzzleDataBase", folder / "puzzle.json");
+    PictureDataBase* tutorial = AddDatabase("TutorialDataBase", folder / "tutorial.json");
+    Assembly object("DataBaseGetter");
+    auto* getter = object->AddComponent<DataBaseGetter>();
+    getter->galleryDatabase = gallery;
+    getter->puzzleDatabase = puzzle;
+    getter->tutorialDatabase = tutorial;
+}
+
+void AddBuilder(const SceneSettings& settings, Transform* pictureRoot, Transform* poolRoot) {
+    Assembly object("CreatePicture");
+    auto* builder = object->AddComponent<CreatePicture>();
+    builder->pixelTemplate = AddPixelTemplate();
+    builder->pictureRoot = pictureRoot;
+    builder->poolRoot = poolRoot;
+    builder->clusterChance = settings.clusterChance;
+    builder->clusterChanceStep = settings.clusterChanceStep;
+}
+
+GameObject* AddFullScreenElement(const char* name, Transform* canvas) {
+    GameObject* element = GameObject::Create(name);
+    element->transform()->SetParent(canvas);
+    element->AddComponent<engine::RectTransform>()->Fill();
+    return element;
+}
+
+// The rate panel lies under the input panel and stays hidden, so it never takes a level's drags.
+void AddInterface(const SceneSettings& settings) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::RectTransform>();
+
+    GameObject* rate = AddFullScreenElement("RatePanel", canvas->transform());
+    auto* rateGroup = rate->AddComponent<engine::CanvasGroup>();
+    rateGroup->alpha = 0;
+    rateGroup->interactable = false;
+    rateGroup->blocksRaycasts = false;
+    auto* ratePanel = rate->AddComponent<CanvasGroupAnimation>();
+    {
+        Assembly object("UIController");
+        auto* ui = object->AddComponent<UIController>();
+        ui->ratePanel = ratePanel;
+        ui->fadeSpeed = settings.fadeSpeed;
+    }
+
+    GameObject* input = AddFullScreenElement("InputPanel", canvas->transform());
+    input->AddComponent<engine::Graphic>()->color = engine::Color::clear();
+    input->AddComponent<InputPanel>();
+}
+
+void AddLevelProgress(const SceneSettings& settings) {
+    Assembly object("LevelProgress");
+    auto* progress = object->AddComponent<LevelProgress>();
+    progress->ratePromptEnabled = settings.ratePromptEnabled;
+    progress->firstRateLevel = settings.firstRateLevel;
+}
+
+void AddTutorialPlaylist(const SceneSettings& settings, Transform* poolRoot) {
+    Assembly object("TutorialPlaylist");
+    auto* playlist = object->AddComponent<TutorialPlaylist>();
+    playlist->poolRoot = poolRoot;
+    playlist->solvedPictureSeconds = settings.solvedPictureSeconds;
+}
+
+} // namespace
+
+int MainScene::Register(const SceneSettings& settings, const std::filesystem::path& contentFolder) {
+    const int buildIndex = engine::SceneManager::sceneCountInBuildSettings();
+    engine::SceneManager::AddSceneToBuild(
+        Name, [settings, contentFolder](engine::Scene&) { Build(settings, contentFolder); });
+    return buildIndex;
+}
+
+void MainScene::Build(const SceneSettings& settings, const std::filesystem::path& contentFolder) {
+    AddSaveManager(settings);
+    AddCamera();
+    Transform* pictureRoot = AddPictureRoot(settings);
+    Transform* poolRoot = GameObject::Create("Pool")->transform();
+    AddDatabases(contentFolder);
+    AddBuilder(settings, pictureRoot, poolRoot);
+    AddInterface(settings);
+    AddLevelProgress(settings);
+    AddTutorialPlaylist(settings, poolRoot);
+}
+
+} // namespace game

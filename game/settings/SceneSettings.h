@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "game/picture/DataResult.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The values the main scene gives its components and the app gives its platform services, read from
+// content/settings.json: one JSON object whose keys are the field names below. A key left out keeps the
+// default, which is the default of the component that owns the value.
+struct SceneSettings {
+    // SaveManager
+    std::string keyPrefix;
+    bool disableSaving = false;
+    // PictureRotate
+    float sensitivity = 10;
+    float solveThreshold = 0.5f;
+    std::vector<engine::Vector2> targetAngles;
+    // CreatePicture
+    int clusterChance = 60;
+    int clusterChanceStep = 30;
+    // LevelProgress
+    bool ratePromptEnabled = true;
+    int firstRateLevel = 6;
+    // UIController
+    float fadeSpeed = 1.5f;
+    // TutorialPlaylist: how long a solved picture stays before the next one is built.
+    float solvedPictureSeconds = 1.5f;
+    // Analytics: a JSON-lines file for the design events, relative to the data folder; none writes no file.
+    std::optional<std::filesystem::path> analyticsEventFile;
+    // The desktop advertising network.
+    int adLoadLatencyMs = 500;
+    double adFillRate = 0.9;
+    // Frames per second the loop paces itself to; 0 runs as fast as the backend presents.
+    int targetFrameRate = 0;
+
+    // Reads the file over the defaults. An unreadable file, invalid JSON, an unknown key, a value of the
+    // wrong type or out of its range is an error naming the file and the key; settings is then unchanged.
+    static DataResult Load(const std::filesystem::path& file, SceneSettings& settings);
+};
+
+} // namespace game
