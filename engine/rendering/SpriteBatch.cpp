@@ -1,0 +1,169 @@
+#include "engine/rendering/SpriteBatch.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Scene.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+// A sprite spans width ÷ pixelsPerUnit world units; a renderer without one is a unit square.
+Vector2 HalfExtents(const Sprite* sprite) {
+    if (!sprite) {
+        return {0.5f, 0.5f};
+    }
+    const float pixelsPerUnit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 1;
+    return {sprite->width / pixelsPerUnit * 0.5f, sprite->height / pixelsPerUnit * 0.5f};
+}
+
+// The x and y of the rotated unit axes, read from the top two entries of the rotation matrix's first and
+// second columns: the projection needs no more, and it is cheaper than rotating whole vectors.
+Vector2 ProjectedAxisX(Quaternion q) {
+    return {1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z)};
+}
+
+Vector2 ProjectedAxisY(Quaternion q) {
+    return {2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z)};
+}
+
+// Maps a float's bits to an unsigned integer with the same order, then inverts it, so that larger depths
+// sort first; with the quad index in the low half, plain integer order is back to front and stable.
+std::uint64_t BackToFrontKey(float depth, int quad) {
+    if (depth == 0) {
+        depth = 0; // -0 and +0 are the same depth
+    }
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
+    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return (static_cast<std::uint64_t>(~bits) << 32) | static_cast<std::uint32_t>(quad);
+}
+
+bool SameTexture(const Sprite* a, const Sprite* b) {
+    if (a == b) {
+        return true;
+    }
+    return a && b && a->texturePath == b->texturePath;
+}
+
+bool Drawable(const SpriteRenderer& renderer) {
+    return renderer.enabled && renderer.color.a > 0;
+}
+
+} // namespace
+
+void SpriteBatch::Build(const Camera& camera, int viewWidth, int viewHeight) {
+    if (camera.orthographicSize <= 0) {
+        Clear();
+        return;
+    }
+    Collect(camera, viewWidth, viewHeight);
+    SortBackToFront();
+    Fill();
+    GrowIndexPattern();
+}
+
+void SpriteBatch::Clear() {
+    quads.clear();
+    order.clear();
+    vertexList.clear();
+    runList.clear();
+}
+
+void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
+    quads.clear();
+    order.clear();
+    const Vector3 cameraPosition = camera.transform()->position();
+    const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
+    const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
+    const float pixelsPerUnit = viewSize.y / (2 * camera.orthographicSize);
+    Engine& engine = Engine::Current();
+    for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+        scene->ForEachObject([&](const GameObject* object) {
+            if (!object->activeInHierarchy()) {
+                return;
+            }
+            for (std::size_t i = 0; i < object->componentCount(); ++i) {
+                const auto* renderer = dynamic_cast<const SpriteRenderer*>(object->GetComponentAt(i));
+                if (renderer && Drawable(*renderer)) {
+                    AddRenderer(*renderer, viewCentre, pixelsPerUnit, viewSize);
+                }
+            }
+        });
+    }
+}
+
+// Corners go top-left, top-right, bottom-right, bottom-left of the sprite. The unit quad's half axes are
+// turned by the world rotation, then projected by dropping z; the quad is kept only when its bounds touch the
+// view.
+void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, Vector2 viewCentre, float pixelsPerUnit,
+                              Vector2 viewSize) {
+    const Transform* transform = renderer.transform();
+    const Vector3 position = transform->position();
+    if (!std::isfinite(position.z)) {
+        return;
+    }
+    const Vector3 scale = transform->lossyScale();
+    const Quaternion rotation = transform->rotation();
+    const Vector2 half = HalfExtents(renderer.sprite.get());
+    const Vector2 rightAxis = ProjectedAxisX(rotation) * (scale.x * half.x);
+    const Vector2 upAxis = ProjectedAxisY(rotation) * (scale.y * half.y);
+
+    const Vector2 centre{viewSize.x * 0.5f + (position.x - viewCentre.x) * pixelsPerUnit,
+                         viewSize.y * 0.5f - (position.y - viewCentre.y) * pixelsPerUnit};
+    const Vector2 right{rightAxis.x * pixelsPerUnit, -rightAxis.y * pixelsPerUnit};
+    const Vector2 up{upAxis.x * pixelsPerUnit, -upAxis.y * pixelsPerUnit};
+
+    const float reachX = std::abs(right.x) + std::abs(up.x);
+    const float reachY = std::abs(right.y) + std::abs(up.y);
+    if (centre.x + reachX < 0 || centre.x - reachX > viewSize.x || centre.y + reachY < 0 ||
+        centre.y - reachY > viewSize.y) {
+        return;
+    }
+    order.push_back(BackToFrontKey(position.z, static_cast<int>(quads.size())));
+    quads.push_back({{centre - right + up, centre + right + up, centre + right - up, centre - right - up},
+                     Color32::FromColor(renderer.color),
+                     &renderer});
+}
+
+// The quad index in each key breaks ties, so an unstable sort (no temporary buffer) keeps creation order.
+void SpriteBatch::SortBackToFront() {
+    std::sort(order.begin(), order.end());
+}
+
+void SpriteBatch::Fill() {
+    static constexpr Vector2 cornerUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    vertexList.clear();
+    runList.clear();
+    const Sprite* runSprite = nullptr;
+    for (std::uint64_t key : order) {
+        const Quad& quad = quads[static_cast<std::uint32_t>(key)];
+        const Sprite* sprite = quad.renderer->sprite.get();
+        if (runList.empty() || !SameTexture(runSprite, sprite)) {
+            runList.push_back({quad.renderer->sprite, static_cast<int>(vertexList.size()), 0});
+            runSprite = sprite;
+        }
+        for (int corner = 0; corner < 4; ++corner) {
+            vertexList.push_back({quad.corners[corner].x, quad.corners[corner].y, quad.color,
+                                  cornerUv[corner].x, cornerUv[corner].y});
+        }
+        runList.back().vertexCount += 4;
+    }
+}
+
+void SpriteBatch::GrowIndexPattern() {
+    for (int quad = static_cast<int>(indexPattern.size() / 6); quad < quadCount(); ++quad) {
+        const int first = quad * 4;
+        for (int index : {0, 1, 2, 0, 2, 3}) {
+            indexPattern.push_back(first + index);
+        }
+    }
+}
+
+} // namespace engine
