@@ -1,0 +1,34 @@
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+namespace {
+
+class SilentAudioDevice : public AudioDevice {
+public:
+    int Play(const std::filesystem::path&, bool, float) override { return nextVoice++; }
+    void Pause(int) override {}
+    void Resume(int) override {}
+    void Stop(int) override {}
+    void SetVolume(int, float) override {}
+    bool HasSound(int voice) const override { return voice >= 0; }
+    void PlayOneShot(const std::filesystem::path&, float) override {}
+
+private:
+    int nextVoice = 0;
+};
+
+SilentAudioDevice silentDevice;
+AudioDevice* installed = nullptr;
+
+} // namespace
+
+AudioDevice& AudioDevice::Current() {
+    return installed ? *installed : silentDevice;
+}
+
+void AudioDevice::Install(AudioDevice* device) {
+    installed = device;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/rendering/ScreenCapture.h"
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+
+#include <string>
+
+namespace engine {
+
+void ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize) {
+    DropEarlierRuns();
+    if (superSize < 1) {
+        Log::Error("Screen capture " + fileName.string() + ": resolution multiplier " +
+                   std::to_string(superSize) + " is below 1; capturing at 1");
+        superSize = 1;
+    }
+    const std::filesystem::path path =
+        fileName.is_absolute() ? fileName : Application::persistentDataPath() / fileName;
+    queue.push_back({path, superSize});
+}
+
+const std::vector<ScreenCapture::Request>& ScreenCapture::pending() {
+    DropEarlierRuns();
+    return queue;
+}
+
+void ScreenCapture::TakePending(std::vector<Request>& requests) {
+    DropEarlierRuns();
+    requests.clear();
+    requests.swap(queue);
+}
+
+void ScreenCapture::DropEarlierRuns() {
+    if (queueRun != Engine::runId()) {
+        queue.clear();
+        queueRun = Engine::runId();
+    }
+}
+
+} // namespace engine
