@@ -1,0 +1,233 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/rendering/Camera.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/ui/Screen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color) && alignof(Color32) == alignof(SDL_Color),
+              "vertex colours are handed to SDL as SDL_Color");
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+SdlBackend::Libraries::Libraries() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
+    }
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        Log::Error(std::string("Cannot start SDL_image for PNG: ") + IMG_GetError());
+    }
+}
+
+SdlBackend::Libraries::~Libraries() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options)
+    : sdlWindow(options.title, options.width, options.height), textures(sdlWindow.renderer()),
+      text(sdlWindow.renderer(), options.fontFile), audio(SdlAudioDevice::Open()) {
+    if (audio) {
+        AudioDevice::Install(audio.get());
+    }
+    const PixelSize drawable = sdlWindow.drawableSize();
+    Screen::SetSize(drawable.width, drawable.height);
+}
+
+SdlBackend::~SdlBackend() {
+    if (audio) {
+        AudioDevice::Install(nullptr);
+    }
+}
+
+void SdlBackend::DispatchInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+    }
+    const PixelSize drawable = sdlWindow.drawableSize();
+    Screen::SetSize(drawable.width, drawable.height);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+    if (pointers.Handle(event, sdlWindow)) {
+        return;
+    }
+    if (event.type == SDL_QUIT) {
+        Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == sdlWindow.windowId()) {
+        HandleWindowEvent(event);
+    }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimized = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimized = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused = true;
+        break;
+    default:
+        return;
+    }
+    UpdatePause();
+}
+
+// Minimising usually takes the focus too; the notification goes once per change of the combined state.
+void SdlBackend::UpdatePause() {
+    const bool pause = minimized || !focused;
+    if (pause != pauseSent) {
+        pauseSent = pause;
+        Engine::Current().SendApplicationPause(pause);
+    }
+}
+
+void SdlBackend::Draw() {
+    if (const Camera* camera = Camera::main()) {
+        sprites.Build(*camera, Screen::width(), Screen::height());
+        background = Color32::FromColor(camera->backgroundColor);
+        background.a = 255;
+    } else {
+        sprites.Clear();
+        background = {0, 0, 0, 255};
+    }
+    uiBatch.Build();
+    RenderFrame(1);
+    SDL_RenderPresent(sdlWindow.renderer());
+}
+
+void SdlBackend::EndOfFrame() {
+    ScreenCapture::TakePending(captures);
+    for (const ScreenCapture::Request& request : captures) {
+        WriteCapture(request);
+    }
+}
+
+void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
+    SurfacePtr surface = RenderToSurface(request.superSize);
+    if (surface && IMG_SavePNG(surface.get(), request.path.c_str()) != 0) {
+        Log::Error("Cannot write the screen capture " + request.path.string() + ": " + IMG_GetError());
+    }
+}
+
+SurfacePtr SdlBackend::RenderToSurface(int multiplier) {
+    SDL_Renderer* renderer = sdlWindow.renderer();
+    const int width = Screen::width() * multiplier;
+    const int height = Screen::height() * multiplier;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        Log::Error("Cannot capture the screen at " + std::to_string(width) + " x " + std::to_string(height) +
+                   ": " + SDL_GetError());
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetRenderTarget(renderer, target);
+    RenderFrame(static_cast<float>(multiplier));
+    const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                      surface->pixels, surface->pitch) == 0;
+    if (!read) {
+        Log::Error(std::string("Cannot read the screen back: ") + SDL_GetError());
+        surface.reset();
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(target);
+    return surface;
+}
+
+void SdlBackend::RenderFrame(float scale) {
+    SDL_Renderer* renderer = sdlWindow.renderer();
+    SDL_RenderSetScale(renderer, scale, scale);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer);
+    DrawWorld();
+    DrawInterface(scale);
+    SDL_RenderSetScale(renderer, 1, 1);
+}
+
+void SdlBackend::DrawWorld() {
+    SDL_Renderer* renderer = sdlWindow.renderer();
+    const std::vector<SpriteVertex>& vertices = sprites.vertices();
+    const std::vector<int>& indices = sprites.quadIndices();
+    for (const SpriteRun& run : sprites.runs()) {
+        SDL_Texture* texture = run.sprite ? textures.Get(run.sprite->texturePath) : nullptr;
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        const SpriteVertex& first = vertices[static_cast<std::size_t>(run.firstVertex)];
+        constexpr int stride = sizeof(SpriteVertex);
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.u, stride,
+                              run.vertexCount, indices.data(), run.vertexCount / 4 * 6, sizeof(int));
+    }
+}
+
+void SdlBackend::DrawInterface(float scale) {
+    SDL_Renderer* renderer = sdlWindow.renderer();
+    for (const UiItem& item : uiBatch.items()) {
+        if (item.kind == UiItemKind::Text) {
+            DrawText(item, scale);
+            continue;
+        }
+        const SDL_FRect area{item.rect.left, item.rect.top, item.rect.width, item.rect.height};
+        if (SDL_Texture* texture = item.sprite ? textures.Get(item.sprite->texturePath) : nullptr) {
+            SDL_SetTextureColorMod(texture, item.color.r, item.color.g, item.color.b);
+            SDL_SetTextureAlphaMod(texture, item.color.a);
+            SDL_RenderCopyF(renderer, texture, nullptr, &area);
+        } else {
+            SDL_SetRenderDrawColor(renderer, item.color.r, item.color.g, item.color.b, item.color.a);
+            SDL_RenderFillRectF(renderer, &area);
+        }
+    }
+}
+
+// Glyphs are rasterised at the scaled size, so a capture at a multiple of the screen gets sharp text.
+void SdlBackend::DrawText(const UiItem& item, float scale) {
+    const int pixelSize = static_cast<int>(std::lround(item.fontPixels * scale));
+    const int wrapWidth = static_cast<int>(item.rect.width * scale);
+    const SdlText::Rendered rendered = text.Render(item.text, pixelSize, wrapWidth, item.alignment);
+    if (!rendered.texture) {
+        return;
+    }
+    const float width = rendered.width / scale;
+    const float height = rendered.height / scale;
+    float left = item.rect.left;
+    if (item.alignment == TextAlignment::Center) {
+        left += (item.rect.width - width) * 0.5f;
+    } else if (item.alignment == TextAlignment::Right) {
+        left += item.rect.width - width;
+    }
+    const SDL_FRect area{left, item.rect.top + (item.rect.height - height) * 0.5f, width, height};
+    SDL_SetTextureColorMod(rendered.texture, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(rendered.texture, item.color.a);
+    SDL_RenderCopyF(sdlWindow.renderer(), rendered.texture, nullptr, &area);
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/rendering/Color32.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/rendering/SpriteBatch.h"
+#include "engine/runtime/FrameStages.h"
+#include "engine/sdl/SdlPointerInput.h"
+#include "engine/sdl/SdlText.h"
+#include "engine/sdl/SdlTextures.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/UiBatch.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+union SDL_Event;
+
+namespace engine {
+
+class SdlAudioDevice;
+
+struct SdlBackendOptions {
+    std::string title = "Pixel Cloud";
+    // In window units; a high-DPI screen gives the drawable area more pixels.
+    int width = 540;
+    int height = 960;
+    std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The desktop backend's share of each frame, on SDL2.
+//   DispatchInput: SDL's events. Mouse and touch go to the EventSystem; minimising the window or losing
+//                  focus sends the pause notification (true), coming back sends it with false; closing
+//                  the window asks the application to quit. Then Screen takes the drawable size.
+//   Draw:          the main camera's world (one geometry call per texture run), then the canvases on top.
+//   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG.
+// Opening it also installs its audio device (silent, after one log line, without an audio device); the
+// engine is given it with Engine::SetFrameStages, or by RunFrameLoop.
+class SdlBackend : public FrameStages {
+public:
+    // Throws std::runtime_error naming what failed when SDL has no video or cannot open the window.
+    explicit SdlBackend(const SdlBackendOptions& options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void DispatchInput() override;
+    void Draw() override;
+    void EndOfFrame() override;
+
+    SdlWindow& window() { return sdlWindow; }
+    bool paused() const { return pauseSent; }
+    // The last drawn frame drawn again off-screen at multiplier times the drawable size, read back as
+    // RGBA32 pixels; none, with a logged error, when the renderer cannot make the target.
+    SurfacePtr RenderToSurface(int multiplier);
+
+private:
+    struct Libraries {
+        Libraries();
+        ~Libraries();
+    };
+
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void UpdatePause();
+    void RenderFrame(float scale);
+    void DrawWorld();
+    void DrawInterface(float scale);
+    void DrawText(const UiItem& item, float scale);
+    void WriteCapture(const ScreenCapture::Request& request);
+
+    Libraries libraries;
+    SdlWindow sdlWindow;
+    SdlTextures textures;
+    SdlText text;
+    std::unique_ptr<SdlAudioDevice> audio;
+    SdlPointerInput pointers;
+    SpriteBatch sprites;
+    UiBatch uiBatch;
+    std::vector<ScreenCapture::Request> captures;
+    Color32 background{0, 0, 0, 255};
+    bool minimized = false;
+    bool focused = true;
+    bool pauseSent = false;
+};
+
+} // namespace engine

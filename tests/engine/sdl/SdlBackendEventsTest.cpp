@@ -1,0 +1,113 @@
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Time.h"
+#include "engine/sdl/SdlFrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "tests/engine/sdl/SdlScene.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Surface : Behaviour, IPointerDownHandler, IDragHandler, IPointerUpHandler {
+    std::vector<std::string> calls;
+    void Record(const char* kind, Vector2 position) {
+        calls.push_back(std::string(kind) + " " + std::to_string(static_cast<int>(position.x)) + "," +
+                        std::to_string(static_cast<int>(position.y)));
+    }
+    void OnPointerDown(const PointerEventData& event) override { Record("down", event.position); }
+    void OnDrag(const PointerEventData& event) override { Record("drag", event.position); }
+    void OnPointerUp(const PointerEventData& event) override { Record("up", event.position); }
+};
+
+struct Lifecycle : Behaviour {
+    std::vector<std::string> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { calls.push_back("quit"); }
+};
+
+struct BackendEvents : testing_support::SdlScene {
+    void PushMouseButton(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = backend.window().windowId();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+    void PushMouseMotion(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = backend.window().windowId();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+        SDL_PushEvent(&event);
+    }
+    void PushWindowEvent(SDL_WindowEventID kind) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = backend.window().windowId();
+        event.window.event = kind;
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST_F(BackendEvents, MouseInputReachesTheEventSystemAsPressDragAndReleaseWithYUp) {
+    GameObject* canvas = GameObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->Fill();
+    GameObject* panel = GameObject::Create("panel");
+    panel->transform()->SetParent(canvas->transform());
+    panel->AddComponent<RectTransform>()->Fill();
+    panel->AddComponent<Graphic>();
+    auto* surface = panel->AddComponent<Surface>();
+    run.Step();
+    ASSERT_EQ(Screen::width(), 540);
+    ASSERT_EQ(Screen::height(), 960);
+
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 100, 200);
+    PushMouseMotion(150, 260);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 150, 260);
+    run.Step();
+    EXPECT_EQ(surface->calls, (std::vector<std::string>{"down 100,760", "drag 150,700", "up 150,700"}));
+}
+
+TEST_F(BackendEvents, MinimisingPausesRestoringResumesAndClosingQuitsTheLoop) {
+    auto* lifecycle = GameObject::Create("lifecycle")->AddComponent<Lifecycle>();
+    EXPECT_EQ(RunFrameLoop(run.engine(), backend, 3), LoopEnd::FrameLimit);
+    EXPECT_EQ(Time::frameCount(), 3);
+    run.engine().SetFrameStages(&backend);
+
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    run.Step();
+    EXPECT_TRUE(backend.paused());
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    run.Step();
+    EXPECT_EQ(lifecycle->calls, (std::vector<std::string>{"pause", "resume"}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(RunFrameLoop(run.engine(), backend, 100), LoopEnd::Quit);
+    EXPECT_EQ(Time::frameCount(), 6);
+    EXPECT_EQ(lifecycle->calls, (std::vector<std::string>{"pause", "resume", "quit"}));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "engine/objects/GameObject.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "tests/engine/sdl/SdlScene.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using testing_support::Black;
+
+namespace {
+
+using WorldRendering = testing_support::SdlScene;
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+TEST_F(WorldRendering, EachSquareShowsItsColourAtItsPlace) {
+    Square("red", {-1.5f, 2, 0}, Red);
+    Square("green", {0, 0, 0}, Green);
+    Square("blue", {1.5f, -3, 0}, {0, 0, 1, 1});
+    Square("half", {-1.5f, -2, 0}, {1, 1, 1, 0.5f});
+    Square("hidden", {1.5f, 2, 0}, {1, 1, 1, 0});
+
+    SurfacePtr frame = Frame();
+    EXPECT_EQ(WorldPixel(*frame, -1.5f, 2), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(WorldPixel(*frame, 0, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(WorldPixel(*frame, 1.5f, -3), (Color32{0, 0, 255, 255}));
+    const Color32 half = WorldPixel(*frame, -1.5f, -2);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(WorldPixel(*frame, 1.5f, 2), Black);
+    EXPECT_EQ(WorldPixel(*frame, 0, 2), Black);
+    // A unit square covers 96 pixels of its row.
+    EXPECT_EQ(LitPixelsInRow(*frame, PixelY(0)), 96);
+}
+
+TEST_F(WorldRendering, TurningASquareAboutYNarrowsItUntilItIsEdgeOn) {
+    struct Case {
+        float yaw;
+        int width;
+    };
+    for (Case turn : {Case{0, 96}, Case{60, 48}, Case{90, 0}, Case{180, 96}}) {
+        GameObject* square = Square("turned", {0, 0, 0}, Green, {0, turn.yaw, 0});
+        SurfacePtr frame = Frame();
+        EXPECT_NEAR(LitPixelsInRow(*frame, PixelY(0)), turn.width, 1) << "yaw " << turn.yaw;
+        EXPECT_EQ(LitPixelsInRow(*frame, PixelY(0.4f)), LitPixelsInRow(*frame, PixelY(0)))
+            << "yaw " << turn.yaw;
+        Destroy(square);
+        run.Step();
+    }
+}
+
+TEST_F(WorldRendering, TheNearerSquareCoversTheFartherWhicheverCameFirst) {
+    for (bool nearFirst : {true, false}) {
+        GameObject* first = Square("first", {0, 0, nearFirst ? -1.0f : 1.0f}, nearFirst ? Red : Blue);
+        GameObject* second = Square("second", {0.5f, 0, nearFirst ? 1.0f : -1.0f}, nearFirst ? Blue : Red);
+        SurfacePtr frame = Frame();
+        EXPECT_EQ(WorldPixel(*frame, 0.25f, 0), (Color32{255, 0, 0, 255})) << "near first " << nearFirst;
+        Destroy(first);
+        Destroy(second);
+        run.Step();
+    }
+}
+
+TEST_F(WorldRendering, SquaresAtTheSameDepthDrawInCreationOrder) {
+    Square("under", {0, 0, 0}, Red);
+    Square("over", {0.5f, 0, 0}, Blue);
+    EXPECT_EQ(WorldPixel(*Frame(), 0.25f, 0), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(WorldRendering, ASpriteShowsItsTextureTheRightWayUpTintedByColour) {
+    // A 2 x 2 texture: red and green on top, blue and white below.
+    SurfacePtr texels(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    const Uint32 colours[4] = {
+        SDL_MapRGBA(texels->format, 255, 0, 0, 255), SDL_MapRGBA(texels->format, 0, 255, 0, 255),
+        SDL_MapRGBA(texels->format, 0, 0, 255, 255), SDL_MapRGBA(texels->format, 255, 255, 255, 255)};
+    for (int i = 0; i < 4; ++i) {
+        auto* row = static_cast<Uint8*>(texels->pixels) + (i / 2) * texels->pitch;
+        reinterpret_cast<Uint32*>(row)[i % 2] = colours[i];
+    }
+    const std::string file = (run.dataFolder() / "quadrants.png").string();
+    ASSERT_EQ(IMG_SavePNG(texels.get(), file.c_str()), 0);
+
+    auto sprite = std::make_shared<Sprite>(Sprite{file, 2, 2, 1});
+    GameObject* object = Square("sprite", {0, 0, 0}, Color::white());
+    object->GetComponent<SpriteRenderer>()->sprite = sprite;
+    GameObject* tinted = Square("tinted", {0, 3, 0}, {1, 1, 1, 1});
+    tinted->GetComponent<SpriteRenderer>()->sprite = sprite;
+    tinted->GetComponent<SpriteRenderer>()->color = {0.5f, 0.5f, 0.5f, 1};
+
+    SurfacePtr frame = Frame();
+    // The sprite is 2 units wide: each texel covers one unit.
+    EXPECT_EQ(WorldPixel(*frame, -0.5f, 0.5f), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(WorldPixel(*frame, 0.5f, 0.5f), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(WorldPixel(*frame, -0.5f, -0.5f), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(WorldPixel(*frame, 0.5f, -0.5f), (Color32{255, 255, 255, 255}));
+    EXPECT_NEAR(WorldPixel(*frame, 0.5f, 2.5f).r, 128, 2);
+}
+
+TEST_F(WorldRendering, AScreenshotAtMultiplierTwoIsTwiceTheWindowAndShowsTheFrame) {
+    Square("green", {0, 0, 0}, Green);
+    ScreenCapture::CaptureScreenshot("screenshot.png", 2);
+    run.Step();
+
+    const std::string file = (run.dataFolder() / "screenshot.png").string();
+    SurfacePtr shot(IMG_Load(file.c_str()));
+    ASSERT_TRUE(shot) << IMG_GetError();
+    const PixelSize window = backend.window().drawableSize();
+    EXPECT_EQ(shot->w, 2 * window.width);
+    EXPECT_EQ(shot->h, 2 * window.height);
+    SurfacePtr pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    EXPECT_EQ(PixelAt(*pixels, 2 * PixelX(0), 2 * PixelY(0)), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(*pixels, 2 * PixelX(0) + 2 * 48 + 2, 2 * PixelY(0)), Black);
+    EXPECT_TRUE(ScreenCapture::pending().empty());
+}
+
+TEST_F(WorldRendering, ACaptureThatCannotBeWrittenIsAnErrorNamingTheFile) {
+    ScreenCapture::CaptureScreenshot("/nonexistent-folder/shot.png");
+    run.Step();
+    bool named = false;
+    for (const std::string& message : run.log().Messages()) {
+        named = named || message.starts_with("Cannot write the screen capture /nonexistent-folder/shot.png");
+    }
+    EXPECT_TRUE(named);
+}
+
+} // namespace
