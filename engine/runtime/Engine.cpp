@@ -99,7 +99,7 @@ Scene& Engine::persistentScene() {
     return *persistent;
 }
 
-std::vector<Scene*> Engine::loadedScenes() {
+std::array<Scene*, 2> Engine::loadedScenes() {
     return {active.get(), persistent.get()};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/routines/RoutineScheduler.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     Scene& activeScene();
     Scene& persistentScene();
     // The active scene first, then the scene of objects that survive loads.
-    std::vector<Scene*> loadedScenes();
+    std::array<Scene*, 2> loadedScenes();
     RoutineScheduler& routines() { return scheduler; }
 
     // Finds the first component of type T on an active object, searching the loaded scenes in order.
