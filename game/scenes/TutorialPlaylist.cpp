@@ -17,20 +17,23 @@ void TutorialPlaylist::Start() {
     StartRoutine(Play());
 }
 
+// The waits are named, not temporaries: GCC 12 destroys a temporary awaiter's condition twice.
 engine::Routine TutorialPlaylist::Play() {
     const engine::Ref<PictureDataBase> database = DataBaseGetter::Instance().tutorialDatabase;
     if (!database || database->pictures.empty()) {
         engine::Log::Error("TutorialPlaylist: the tutorial database is missing or empty; nothing is played");
         co_return;
     }
-    co_await engine::WaitUntil{
+    const engine::WaitUntil poolFull{
         [this] { return !poolRoot || poolRoot->childCount() >= PictureDataBase::MaxPixels; }};
+    co_await poolFull;
     const int count = static_cast<int>(database->pictures.size());
     for (pictureIndex = 0;; pictureIndex = (pictureIndex + 1) % count) {
         finished = false;
         StartRoutine(CreatePicture::Instance().BuildPicture(*database, pictureIndex, false, 0, 0));
         PictureRotate::Instance().PrepareForPicture(WinScreen::OutcomeKind::Tutorial, {}, {});
-        co_await engine::WaitUntil{[this] { return finished; }};
+        const engine::WaitUntil pictureFinished{[this] { return finished; }};
+        co_await pictureFinished;
         co_await engine::WaitForSeconds{solvedPictureSeconds};
         CreatePicture::Instance().ClearPicture();
     }

@@ -1,0 +1,186 @@
+#include "app/Demo.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Screen.h"
+#include "game/gameplay/DragPlanner.h"
+#include "game/gameplay/PictureRotate.h"
+#include "game/picture/DataBaseGetter.h"
+#include "game/picture/PictureDataBase.h"
+#include "game/scenes/TutorialPlaylist.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace app {
+
+namespace {
+
+using engine::Vector2;
+
+// Generous limits, in real time since an off-screen demo runs unpaced: a picture takes a few seconds and a
+// few hundred drags; a stuck demo must not run for ever.
+constexpr float MaxWaitSeconds = 30;
+constexpr int MaxDragFrames = 5000;
+// The mid-rotation screenshot comes this many drags into a picture.
+constexpr int TurningShotFrame = 4;
+// The pointer lifts and starts a new stroke from the middle before it comes this close to an edge.
+constexpr float EdgeMargin = 2;
+
+Vector2 ScreenSize() {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+std::string PictureName(int index, const game::Palette& picture) {
+    const std::string number = std::to_string(index + 1);
+    const std::string stem = picture.sprite ? picture.sprite->texturePath.stem().string() : "picture";
+    return std::string(number.size() < 2 ? "0" : "") + number + "-" + stem;
+}
+
+// SDL's mouse events are in window units from the top-left corner.
+SDL_Point ToWindow(const engine::SdlWindow& window, Vector2 pixels) {
+    const engine::PixelSize windowSize = window.windowSize();
+    const engine::PixelSize drawable = window.drawableSize();
+    const float scaleX = static_cast<float>(windowSize.width) / static_cast<float>(drawable.width);
+    const float scaleY = static_cast<float>(windowSize.height) / static_cast<float>(drawable.height);
+    return {static_cast<int>(pixels.x * scaleX),
+            static_cast<int>((static_cast<float>(drawable.height) - pixels.y) * scaleY)};
+}
+
+} // namespace
+
+void DemoPlayer::Start() {
+    StartRoutine(Play());
+}
+
+// The waits are named, not temporaries: GCC 12 destroys a temporary awaiter's condition twice.
+engine::Routine DemoPlayer::Play() {
+    const engine::WaitUntil sceneLoaded{
+        [] { return engine::FindFirstObjectByType<game::TutorialPlaylist>() != nullptr; }};
+    co_await sceneLoaded;
+    const engine::Ref<game::PictureDataBase> database = game::DataBaseGetter::Instance().tutorialDatabase;
+    if (!database || database->pictures.empty()) {
+        Fail("the tutorial database is missing or empty");
+        co_return;
+    }
+    game::PictureRotate::Instance().Finished().AddListener([self = engine::Ref<DemoPlayer>(this)] {
+        if (self) {
+            ++self->finishedCount;
+        }
+    });
+    const int count = static_cast<int>(database->pictures.size());
+    for (int index = 0; index < count && failureText.empty(); ++index) {
+        co_await PlayPicture(index, PictureName(index, database->pictures[static_cast<std::size_t>(index)]));
+    }
+    engine::Application::Quit();
+}
+
+// One picture: the scattered cloud as rotation starts, the cloud turning, and the solved picture.
+engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
+    game::PictureRotate& rotate = game::PictureRotate::Instance();
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    const engine::WaitUntil playable{
+        [&] { return rotate.RotationEnabled() || engine::Time::unscaledTime() > waitEnd; }};
+    co_await playable;
+    if (!rotate.RotationEnabled()) {
+        Fail("picture " + name + " never became playable");
+        co_return;
+    }
+    Capture(name + "-scattered");
+    for (int frame = 0; rotate.RotationEnabled(); ++frame) {
+        if (frame == MaxDragFrames) {
+            Fail("picture " + name + " was not solved after " + std::to_string(frame) + " drags");
+            co_return;
+        }
+        DragBy(game::DragPlanner::NextDrag(rotate.transform()->rotation(), rotate.targetAngles.front(),
+                                           rotate.sensitivity, ScreenSize()));
+        if (frame == TurningShotFrame) {
+            Capture(name + "-turning");
+        }
+        co_await engine::NextFrame{};
+    }
+    Lift();
+    const float finishEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    const engine::WaitUntil finished{
+        [&] { return finishedCount > index || engine::Time::unscaledTime() > finishEnd; }};
+    co_await finished;
+    if (finishedCount <= index) {
+        Fail("picture " + name + " was solved but never finished");
+        co_return;
+    }
+    ++solved;
+    Capture(name + "-solved");
+}
+
+void DemoPlayer::Capture(const std::string& name) {
+    const std::filesystem::path file = screenshotFolder / (name + ".png");
+    engine::ScreenCapture::CaptureScreenshot(file);
+    shots.push_back(file);
+}
+
+void DemoPlayer::Fail(std::string text) {
+    failureText = std::move(text);
+    engine::Log::Error("Demo: " + failureText);
+    engine::Application::Quit();
+}
+
+void DemoPlayer::DragBy(Vector2 pixels) {
+    if (pixels == Vector2{}) {
+        return;
+    }
+    const Vector2 screen = ScreenSize();
+    const Vector2 to = pointer + pixels;
+    const bool inside = to.x >= EdgeMargin && to.y >= EdgeMargin && to.x <= screen.x - EdgeMargin &&
+                        to.y <= screen.y - EdgeMargin;
+    if (pressed && !inside) {
+        Lift();
+    }
+    if (!pressed) {
+        pointer = screen * 0.5f;
+        PushButton(true);
+    }
+    PushMotion(pointer + pixels);
+}
+
+void DemoPlayer::Lift() {
+    if (pressed) {
+        PushButton(false);
+    }
+}
+
+void DemoPlayer::PushButton(bool down) {
+    const SDL_Point at = ToWindow(*window, pointer);
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = window->windowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    SDL_PushEvent(&event);
+    pressed = down;
+}
+
+void DemoPlayer::PushMotion(Vector2 to) {
+    const SDL_Point from = ToWindow(*window, pointer);
+    const SDL_Point at = ToWindow(*window, to);
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = window->windowId();
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = at.x;
+    event.motion.y = at.y;
+    event.motion.xrel = at.x - from.x;
+    event.motion.yrel = at.y - from.y;
+    SDL_PushEvent(&event);
+    pointer = to;
+}
+
+} // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/routines/Routine.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SdlWindow;
+} // namespace engine
+
+namespace app {
+
+// The self-playing demo: the game as a first-time player meets it, every tutorial picture solved with
+// real mouse drags pushed into SDL's event queue, and a screenshot of each screen. It lives in the scene
+// that survives loads and starts once the main scene is there; it quits the application when done or
+// when the game stops making progress (failure() then says why).
+//
+// It plans in the routine step, after PictureRotate has applied the frame's drag, so each drag is worked
+// out from the orientation that the previous one produced.
+class DemoPlayer : public engine::Behaviour {
+public:
+    // Set before the player wakes.
+    engine::SdlWindow* window = nullptr;
+    std::filesystem::path screenshotFolder;
+
+    const std::vector<std::filesystem::path>& screenshots() const { return shots; }
+    int picturesSolved() const { return solved; }
+    // Empty while the demo goes to plan.
+    const std::string& failure() const { return failureText; }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine Play();
+    engine::Routine PlayPicture(int index, std::string name);
+    void Capture(const std::string& name);
+    void Fail(std::string text);
+
+    // The left mouse button as SDL events, positions in drawable pixels from the lower-left corner.
+    void DragBy(engine::Vector2 pixels);
+    void Lift();
+    void PushButton(bool down);
+    void PushMotion(engine::Vector2 to);
+
+    std::vector<std::filesystem::path> shots;
+    int solved = 0;
+    int finishedCount = 0;
+    std::string failureText;
+    engine::Vector2 pointer;
+    bool pressed = false;
+};
+
+} // namespace app

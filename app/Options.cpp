@@ -1,0 +1,117 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <climits>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+constexpr int MaxWindowSide = 16384;
+
+// A bad command line; the message names the option.
+struct OptionFault {
+    std::string message;
+};
+
+template <class Number> std::optional<Number> ReadNumber(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int ReadCount(const std::string& option, std::string_view text, int maximum) {
+    const std::optional<int> value = ReadNumber<int>(text);
+    if (!value || *value < 1 || *value > maximum) {
+        throw OptionFault{option + " needs a whole number from 1 to " + std::to_string(maximum) + ", not '" +
+                          std::string(text) + "'"};
+    }
+    return *value;
+}
+
+void ReadWindow(const std::string& option, std::string_view text, Options& options) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        throw OptionFault{option + " needs WIDTHxHEIGHT, for example 540x960, not '" + std::string(text) +
+                          "'"};
+    }
+    options.windowWidth = ReadCount(option + " width", text.substr(0, x), MaxWindowSide);
+    options.windowHeight = ReadCount(option + " height", text.substr(x + 1), MaxWindowSide);
+}
+
+void ReadValue(const std::string& option, const std::string& value, Options& options) {
+    if (option == "--data-dir") {
+        options.dataDir = value;
+    } else if (option == "--lang") {
+        options.language = engine::DeviceLanguage::Parse(value);
+        if (!options.language) {
+            throw OptionFault{"--lang needs ru or en, not '" + value + "'"};
+        }
+    } else if (option == "--seed") {
+        options.seed = ReadNumber<std::uint32_t>(value);
+        if (!options.seed) {
+            throw OptionFault{"--seed needs a whole number from 0 to 4294967295, not '" + value + "'"};
+        }
+    } else if (option == "--window") {
+        ReadWindow(option, value, options);
+    } else if (option == "--screenshots") {
+        options.screenshots = value;
+    } else {
+        options.frames = ReadCount(option, value, INT_MAX);
+    }
+}
+
+bool TakesValue(std::string_view option) {
+    return option == "--data-dir" || option == "--lang" || option == "--seed" || option == "--window" ||
+           option == "--screenshots" || option == "--frames";
+}
+
+} // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    try {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string& argument = arguments[i];
+            const std::size_t equals = argument.find('=');
+            const std::string option = argument.substr(0, equals);
+            if (option == "--demo" || option == "--help" || option == "-h") {
+                if (equals != std::string::npos) {
+                    throw OptionFault{option + " takes no value"};
+                }
+                (option == "--demo" ? parsed.options.demo : parsed.options.help) = true;
+            } else if (TakesValue(option)) {
+                if (equals == std::string::npos && i + 1 == arguments.size()) {
+                    throw OptionFault{option + " needs a value"};
+                }
+                ReadValue(option, equals == std::string::npos ? arguments[++i] : argument.substr(equals + 1),
+                          parsed.options);
+            } else {
+                throw OptionFault{"unknown option '" + argument + "'"};
+            }
+        }
+    } catch (const OptionFault& fault) {
+        parsed.error = fault.message;
+    }
+    return parsed;
+}
+
+std::string Usage() {
+    return "Usage: pixel-cloud [options]\n"
+           "  --data-dir DIR     keep the save store and written files in DIR\n"
+           "                     (default $XDG_DATA_HOME/pixel-cloud; the demo uses a fresh folder)\n"
+           "  --lang ru|en       the language of the texts (default: from the locale)\n"
+           "  --seed N           seed the random generator, so a run can be replayed\n"
+           "  --window WxH       window size in window units (default 540x960)\n"
+           "  --demo             play every tutorial picture by itself, screenshot each screen, then exit;\n"
+           "                     also what runs without a display (neither DISPLAY nor WAYLAND_DISPLAY set)\n"
+           "  --screenshots DIR  write screenshots into DIR (the demo's; otherwise the last frame at exit)\n"
+           "  --frames N         stop after N frames\n"
+           "  --help             print this and exit\n";
+}
+
+} // namespace app
