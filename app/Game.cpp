@@ -96,10 +96,13 @@ Game::Game(Options options, std::filesystem::path contentFolder)
 int Game::Run() {
     const bool headless = !HasDisplay();
     const bool demo = options.demo || headless;
-    if (headless) {
-        // Before SDL starts: without a display only the off-screen driver can make a window.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (demo) {
+        // Before SDL starts: the demo is silent, so it needs no sound device.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (headless) {
+        // Without a display only the off-screen driver can make a window.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (!options.demo) {
             std::cout << "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the self-playing "
                          "demo off-screen.\n";

@@ -8,6 +8,7 @@
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/scenes/MainScene.h"
+#include "tests/engine/sdl/SdlScene.h"
 #include "tests/support/TestEngine.h"
 
 #include <SDL.h>
@@ -29,19 +30,6 @@ const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DI
 // The builder's margin around the picture: the camera's half height is the picture's larger side plus it.
 constexpr int CameraMargin = 5;
 
-engine::SdlBackendOptions Headless() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return {};
-}
-
-Color32 PixelAt(const SDL_Surface& surface, int x, int y) {
-    Color32 pixel;
-    std::memcpy(&pixel, static_cast<const unsigned char*>(surface.pixels) + y * surface.pitch + x * 4,
-                sizeof pixel);
-    return pixel;
-}
-
 bool Close(Color32 a, Color32 b) {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
@@ -51,17 +39,15 @@ struct CellCount {
     int cells = 0;
 };
 
-// The main scene on a headless 540 x 960 SDL window, playing the tutorial's first picture.
-class MainSceneRendering : public ::testing::Test {
+// The main scene on a headless 540 x 960 SDL window, playing the tutorial's first picture. The loaded
+// scene replaces the fixture's own camera.
+class MainSceneRendering : public testing_support::SdlScene {
 protected:
-    MainSceneRendering() : backend(Headless()) {
-        run.engine().SetFrameStages(&backend);
+    MainSceneRendering() {
         const game::DataResult loaded = game::SceneSettings::Load(Content / "settings.json", settings);
         EXPECT_TRUE(loaded.ok) << loaded.error;
         engine::SceneManager::LoadScene(game::MainScene::Register(settings, Content));
     }
-    ~MainSceneRendering() override { run.engine().SetFrameStages(nullptr); }
-
     // Steps until the first picture is built, fully switched on and taking drags.
     void StartFirstPicture() {
         ASSERT_TRUE(run.StepUntil(
@@ -123,8 +109,6 @@ protected:
         SDL_PushEvent(&event);
     }
 
-    testing_support::TestEngine run;
-    engine::SdlBackend backend;
     game::SceneSettings settings;
     game::PictureRotate* rotate = nullptr;
 };
