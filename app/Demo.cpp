@@ -59,11 +59,9 @@ void DemoPlayer::Start() {
     StartRoutine(Play());
 }
 
-// The waits are named, not temporaries: GCC 12 destroys a temporary awaiter's condition twice.
 engine::Routine DemoPlayer::Play() {
-    const engine::WaitUntil sceneLoaded{
+    co_await engine::WaitUntil{
         [] { return engine::FindFirstObjectByType<game::TutorialPlaylist>() != nullptr; }};
-    co_await sceneLoaded;
     const engine::Ref<game::PictureDataBase> database = game::DataBaseGetter::Instance().tutorialDatabase;
     if (!database || database->pictures.empty()) {
         Fail("the tutorial database is missing or empty");
@@ -85,9 +83,8 @@ engine::Routine DemoPlayer::Play() {
 engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
     game::PictureRotate& rotate = game::PictureRotate::Instance();
     const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
-    const engine::WaitUntil playable{
+    co_await engine::WaitUntil{
         [&] { return rotate.RotationEnabled() || engine::Time::unscaledTime() > waitEnd; }};
-    co_await playable;
     if (!rotate.RotationEnabled()) {
         Fail("picture " + name + " never became playable");
         co_return;
@@ -107,9 +104,8 @@ engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
     }
     Lift();
     const float finishEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
-    const engine::WaitUntil finished{
+    co_await engine::WaitUntil{
         [&] { return finishedCount > index || engine::Time::unscaledTime() > finishEnd; }};
-    co_await finished;
     if (finishedCount <= index) {
         Fail("picture " + name + " was solved but never finished");
         co_return;

@@ -93,8 +93,8 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle waiter) const {
     RoutineScheduler::BeginWait(waiter, RoutineWait::EndOfFrame);
 }
 
-void WaitUntil::await_suspend(Routine::Handle waiter) const {
-    RoutineScheduler::BeginWait(waiter, RoutineWait::Condition, 0, condition);
+void BeginConditionWait(Routine::Handle waiter, std::function<bool()> condition) {
+    RoutineScheduler::BeginWait(waiter, RoutineWait::Condition, 0, std::move(condition));
 }
 
 } // namespace engine

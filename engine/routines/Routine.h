@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -107,12 +108,26 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Resumes in the first routine step, from the next frame on, in which the condition holds.
-struct WaitUntil {
-    std::function<bool()> condition;
+// Starts a condition wait; WaitUntil below is the way to write one.
+void BeginConditionWait(Routine::Handle waiter, std::function<bool()> condition);
+
+// Resumes in the first routine step, from the next frame on, in which the condition holds:
+//     co_await WaitUntil{[this] { return loaded; }};
+// The condition must be trivially destructible (capture by reference or plain values): GCC 12 destroys a
+// temporary of a co_await expression twice, which is harmless only for such types. The wait keeps its own
+// copy of the condition once it has begun.
+template <class Condition> class WaitUntil {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "capture by reference or plain values: a co_await temporary may be destroyed twice");
+
+public:
+    explicit WaitUntil(Condition waitCondition) : condition(waitCondition) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle waiter) const;
+    void await_suspend(Routine::Handle waiter) const { BeginConditionWait(waiter, condition); }
     void await_resume() const noexcept {}
+
+private:
+    Condition condition;
 };
 
 } // namespace engine

@@ -24,16 +24,14 @@ engine::Routine TutorialPlaylist::Play() {
         engine::Log::Error("TutorialPlaylist: the tutorial database is missing or empty; nothing is played");
         co_return;
     }
-    const engine::WaitUntil poolFull{
+    co_await engine::WaitUntil{
         [this] { return !poolRoot || poolRoot->childCount() >= PictureDataBase::MaxPixels; }};
-    co_await poolFull;
     const int count = static_cast<int>(database->pictures.size());
     for (pictureIndex = 0;; pictureIndex = (pictureIndex + 1) % count) {
         finished = false;
         StartRoutine(CreatePicture::Instance().BuildPicture(*database, pictureIndex, false, 0, 0));
         PictureRotate::Instance().PrepareForPicture(WinScreen::OutcomeKind::Tutorial, {}, {});
-        const engine::WaitUntil pictureFinished{[this] { return finished; }};
-        co_await pictureFinished;
+        co_await engine::WaitUntil{[this] { return finished; }};
         co_await engine::WaitForSeconds{solvedPictureSeconds};
         CreatePicture::Instance().ClearPicture();
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -219,4 +220,34 @@ TEST_F(Fixture, AnInactiveObjectCannotStartRoutines) {
     EXPECT_TRUE(trace.frames.empty());
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(run.log().Lines().size(), 1u);
+}
+
+TEST_F(Fixture, AConditionTooLargeForInlineStorageWaitsSafely) {
+    struct Waiter {
+        static Routine Run(const bool& flag, std::array<double, 16> ballast, int& done) {
+            co_await WaitUntil{[&flag, ballast] { return flag && ballast[0] >= 0; }};
+            ++done;
+        }
+    };
+    bool flag = false;
+    int done = 0;
+    runner->StartRoutine(Waiter::Run(flag, {}, done));
+    run.Step(2);
+    flag = true;
+    run.Step();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(Fixture, WaitingOnATemporaryHandleIsSafe) {
+    struct Waiter {
+        static Routine Run(Runner* runner, Trace& inner, int& done) {
+            co_await runner->StartRoutine(WaitFrames(inner, 2));
+            ++done;
+        }
+    };
+    Trace inner;
+    int done = 0;
+    runner->StartRoutine(Waiter::Run(runner, inner, done));
+    run.Step(3);
+    EXPECT_EQ(done, 1);
 }
