@@ -1,12 +1,10 @@
+#include "bench/BenchSupport.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/Analytics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/PictureDataBase.h"
 
@@ -14,59 +12,24 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
 using namespace engine;
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
-
-struct NoAnalytics : AnalyticsClient {
-    void Initialize() override {}
-    void DesignEvent(const std::string&) override {}
-    void DesignEvent(const std::string&, float) override {}
-};
-
 struct Runner : Behaviour {};
-
-// A full 64 x 64 picture of four colours.
-game::Palette FullPicture() {
-    game::Palette picture;
-    picture.palette = {Color::clear(), Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 0)};
-    picture.twoGrid.resize(64);
-    for (int x = 0; x < 64; ++x) {
-        for (int y = 0; y < 64; ++y) {
-            picture.twoGrid[x].gridElements.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 4 + 1));
-        }
-    }
-    return picture;
-}
 
 // The builder's scene with a full pool, on a fresh engine and a throw-away data folder.
 class BuildScene {
 public:
     BuildScene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pixel-cloud-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot create a data folder for the benchmark");
-        }
-        dataFolder = pattern;
-        KeyValueStore::Close();
-        Application::SetPersistentDataPath(dataFolder);
-        Analytics::SetClient(std::make_unique<NoAnalytics>());
-
         GameObject::Create("Main Camera")->AddComponent<Camera>();
         pictureRoot = GameObject::Create("Picture")->transform();
         GameObject* pixelTemplate = GameObject::Create("Pixel");
         pixelTemplate->AddComponent<SpriteRenderer>();
         pixelTemplate->SetActive(false);
         database = GameObject::Create("Gallery")->AddComponent<game::PictureDataBase>();
-        database->pictures.push_back(FullPicture());
+        database->pictures.push_back(bench_support::FullPicture());
         GameObject* builderObject = GameObject::Create("Builder");
         builderObject->SetActive(false);
         builder = builderObject->AddComponent<game::CreatePicture>();
@@ -76,20 +39,13 @@ public:
         builderObject->SetActive(true);
         runner = GameObject::Create("Cell")->AddComponent<Runner>();
         for (int i = 0; i < 22; ++i) {
-            run.Step(FrameSeconds);
+            run.Step(bench_support::FrameSeconds);
         }
-    }
-
-    ~BuildScene() {
-        KeyValueStore::Close();
-        Analytics::SetClient(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
     }
 
     double TimedStep() {
         const auto start = std::chrono::steady_clock::now();
-        run.Step(FrameSeconds);
+        run.Step(bench_support::FrameSeconds);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -121,12 +77,12 @@ public:
             }
         }
         builder->ClearPicture();
-        run.Step(FrameSeconds);
+        run.Step(bench_support::FrameSeconds);
         return times;
     }
 
+    bench_support::ScratchRun scratch;
     Engine run;
-    std::filesystem::path dataFolder;
     Transform* pictureRoot;
     game::PictureDataBase* database;
     game::CreatePicture* builder;
@@ -162,7 +118,7 @@ void BM_UpdatePixelFacing_FullPicture(benchmark::State& state) {
     RoutineHandle build =
         scene.runner->StartRoutine(scene.builder->BuildPicture(*scene.database, 0, false, 0, 0));
     while (build.IsRunning()) {
-        scene.run.Step(FrameSeconds);
+        scene.run.Step(bench_support::FrameSeconds);
     }
     float roll = 0;
     for (auto _ : state) {

@@ -1,12 +1,10 @@
+#include "bench/BenchSupport.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/Analytics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
@@ -16,11 +14,7 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <new>
-#include <stdexcept>
-#include <string>
 
 // Every heap allocation of the benchmark program is counted here; the playing-frame benchmark reads the
 // counter around its frames only, so the other benchmarks are unaffected apart from one relaxed increment
@@ -63,43 +57,13 @@ using namespace engine;
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
-
-struct NoAnalytics : AnalyticsClient {
-    void Initialize() override {}
-    void DesignEvent(const std::string&) override {}
-    void DesignEvent(const std::string&, float) override {}
-};
-
 struct Runner : Behaviour {};
-
-// A full 64 x 64 picture of four colours.
-game::Palette FullPicture() {
-    game::Palette picture;
-    picture.palette = {Color::clear(), Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 0)};
-    picture.twoGrid.resize(64);
-    for (int x = 0; x < 64; ++x) {
-        for (int y = 0; y < 64; ++y) {
-            picture.twoGrid[x].gridElements.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 4 + 1));
-        }
-    }
-    return picture;
-}
 
 // A 64 x 64 picture built for play and clustered, with rotation enabled and the cloud turned away from
 // all four solution directions, on a fresh engine and a throw-away data folder.
 class PlayingScene {
 public:
     PlayingScene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pixel-cloud-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot create a data folder for the benchmark");
-        }
-        dataFolder = pattern;
-        KeyValueStore::Close();
-        Application::SetPersistentDataPath(dataFolder);
-        Analytics::SetClient(std::make_unique<NoAnalytics>());
-
         GameObject::Create("Main Camera")->AddComponent<Camera>();
         GameObject* picture = GameObject::Create("Picture");
         picture->SetActive(false);
@@ -110,7 +74,7 @@ public:
         pixelTemplate->AddComponent<SpriteRenderer>();
         pixelTemplate->SetActive(false);
         auto* database = GameObject::Create("Gallery")->AddComponent<game::PictureDataBase>();
-        database->pictures.push_back(FullPicture());
+        database->pictures.push_back(bench_support::FullPicture());
         GameObject* builderObject = GameObject::Create("Builder");
         builderObject->SetActive(false);
         auto* builder = builderObject->AddComponent<game::CreatePicture>();
@@ -120,27 +84,20 @@ public:
         builderObject->SetActive(true);
         input = GameObject::Create("InputPanel")->AddComponent<game::InputPanel>();
         for (int i = 0; i < 22; ++i) {
-            run.Step(FrameSeconds);
+            run.Step(bench_support::FrameSeconds);
         }
 
         auto* cell = GameObject::Create("Cell")->AddComponent<Runner>();
         RoutineHandle build = cell->StartRoutine(builder->BuildPicture(*database, 0, false, 0, 0));
         rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Gallery, nullptr, {});
         while (build.IsRunning() || !rotate->RotationEnabled()) {
-            run.Step(FrameSeconds);
+            run.Step(bench_support::FrameSeconds);
         }
         rotate->SetRotation({40, 130, 20});
     }
 
-    ~PlayingScene() {
-        KeyValueStore::Close();
-        Analytics::SetClient(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
-    }
-
+    bench_support::ScratchRun scratch;
     Engine run;
-    std::filesystem::path dataFolder;
     game::PictureRotate* rotate;
     game::InputPanel* input;
 };
@@ -156,7 +113,7 @@ void BM_PlayingFrame_FullPicture(benchmark::State& state) {
         direction = -direction;
         scene.input->SetDeltaX(0.01f * direction);
         scene.input->SetDeltaY(0.005f * direction);
-        scene.run.Step(FrameSeconds);
+        scene.run.Step(bench_support::FrameSeconds);
     }
     const long allocations = heapAllocations.load() - allocationsBefore;
     if (!scene.rotate->RotationEnabled()) {

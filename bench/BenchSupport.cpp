@@ -1,0 +1,53 @@
+#include "bench/BenchSupport.h"
+
+#include "engine/platform/Analytics.h"
+#include "engine/runtime/Application.h"
+#include "engine/store/KeyValueStore.h"
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace bench_support {
+
+namespace {
+struct NoAnalytics : engine::AnalyticsClient {
+    void Initialize() override {}
+    void DesignEvent(const std::string&) override {}
+    void DesignEvent(const std::string&, float) override {}
+};
+} // namespace
+
+ScratchRun::ScratchRun() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pixel-cloud-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot create a data folder for the benchmark");
+    }
+    dataFolder = pattern;
+    engine::KeyValueStore::Close();
+    engine::Application::SetPersistentDataPath(dataFolder);
+    engine::Analytics::SetClient(std::make_unique<NoAnalytics>());
+}
+
+ScratchRun::~ScratchRun() {
+    engine::KeyValueStore::Close();
+    engine::Analytics::SetClient(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+game::Palette FullPicture() {
+    game::Palette picture;
+    picture.palette = {engine::Color::clear(), engine::Color(1, 0, 0), engine::Color(0, 1, 0),
+                       engine::Color(0, 0, 1), engine::Color(1, 1, 0)};
+    picture.twoGrid.resize(64);
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 0; y < 64; ++y) {
+            picture.twoGrid[x].gridElements.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 4 + 1));
+        }
+    }
+    return picture;
+}
+
+} // namespace bench_support
