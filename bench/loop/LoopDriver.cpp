@@ -1,0 +1,167 @@
+#include "bench/loop/LoopDriver.h"
+
+#include "bench/BenchSupport.h"
+#include "engine/objects/GameObject.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/sdl/SdlWindow.h"
+#include "game/gameplay/PictureRotate.h"
+#include "game/picture/CreatePicture.h"
+#include "game/picture/DataBaseGetter.h"
+#include "game/scenes/TutorialPlaylist.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+namespace loop_bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Real time, since the loop runs unpaced: the pool fills and a picture is built within a few seconds.
+constexpr auto MaxWait = std::chrono::seconds(60);
+// One turn of the drag circle takes this many frames; its radius is a quarter of the window's shorter side.
+constexpr int FramesPerTurn = 120;
+
+int CountPixels(const game::Palette& picture) {
+    int count = 0;
+    for (const game::GridElement& column : picture.twoGrid) {
+        count += static_cast<int>(std::count_if(column.gridElements.begin(), column.gridElements.end(),
+                                                [](std::uint8_t cell) { return cell != 0; }));
+    }
+    return count;
+}
+
+// A wait for the condition that gives up after MaxWait; the caller tests the condition again afterwards.
+template <class Condition> auto WaitAtMost(Condition condition) {
+    const Clock::time_point end = Clock::now() + MaxWait;
+    return engine::WaitUntil{[condition, end] { return condition() || Clock::now() > end; }};
+}
+
+} // namespace
+
+void LoopDriver::Start() {
+    StartRoutine(Play());
+}
+
+// The waits are named, not temporaries: GCC 12 destroys a temporary awaiter's condition twice.
+engine::Routine LoopDriver::Play() {
+    auto playlistThere = [] { return engine::FindFirstObjectByType<game::TutorialPlaylist>() != nullptr; };
+    auto sceneLoaded = WaitAtMost(playlistThere);
+    co_await sceneLoaded;
+    if (!playlistThere()) {
+        Fail("the main scene never loaded");
+        co_return;
+    }
+    if (fullPicture) {
+        co_await BuildFullPicture();
+    } else {
+        const engine::Ref<game::PictureDataBase> tutorial = game::DataBaseGetter::Instance().tutorialDatabase;
+        if (!tutorial || tutorial->pictures.empty()) {
+            Fail("the tutorial database is missing or empty");
+            co_return;
+        }
+        Describe(tutorial->pictures.front(), "tutorial picture 1");
+    }
+    if (!failureText.empty()) {
+        co_return;
+    }
+
+    game::PictureRotate& rotate = game::PictureRotate::Instance();
+    auto playable = [&rotate] { return rotate.RotationEnabled(); };
+    auto pictureInPlay = WaitAtMost(playable);
+    co_await pictureInPlay;
+    if (!playable()) {
+        Fail("the picture never became playable");
+        co_return;
+    }
+
+    PushButtonDown(CirclePoint(0));
+    frames.reserve(static_cast<std::size_t>(measuredFrames));
+    Clock::time_point previous = Clock::now();
+    for (int frame = 1; frame <= warmUpFrames + measuredFrames; ++frame) {
+        PushMotion(CirclePoint(frame));
+        co_await engine::NextFrame{};
+        const Clock::time_point now = Clock::now();
+        if (frame > warmUpFrames) {
+            frames.push_back(std::chrono::duration<double>(now - previous).count());
+        }
+        previous = now;
+        if (!rotate.RotationEnabled()) {
+            Fail("the cloud stopped turning during the drag");
+            co_return;
+        }
+    }
+    engine::Application::Quit();
+}
+
+// Stands in for the playlist, which would build its own picture with the same pool.
+engine::Routine LoopDriver::BuildFullPicture() {
+    engine::FindFirstObjectByType<game::TutorialPlaylist>()->gameObject()->SetActive(false);
+    game::CreatePicture& builder = game::CreatePicture::Instance();
+    auto poolFull = [&builder] {
+        return builder.poolRoot && builder.poolRoot->childCount() >= game::PictureDataBase::MaxPixels;
+    };
+    auto poolFilled = WaitAtMost(poolFull);
+    co_await poolFilled;
+    if (!poolFull()) {
+        Fail("the pixel pool never filled");
+        co_return;
+    }
+    auto* database = engine::GameObject::Create("FullDataBase")->AddComponent<game::PictureDataBase>();
+    database->pictures.push_back(bench_support::FullPicture());
+    Describe(database->pictures.front(), "full picture");
+    StartRoutine(builder.BuildPicture(*database, 0, false, 0, 0));
+    game::PictureRotate::Instance().PrepareForPicture(game::WinScreen::OutcomeKind::Tutorial, {}, {});
+}
+
+void LoopDriver::Describe(const game::Palette& picture, const std::string& source) {
+    description = source + " (" + std::to_string(picture.width()) + "x" + std::to_string(picture.height()) +
+                  ", " + std::to_string(CountPixels(picture)) + " pixels)";
+}
+
+void LoopDriver::Fail(std::string text) {
+    failureText = std::move(text);
+    engine::Application::Quit();
+}
+
+LoopDriver::WindowPoint LoopDriver::CirclePoint(int frame) const {
+    const engine::PixelSize size = window->windowSize();
+    const double radius = std::min(size.width, size.height) / 4.0;
+    const double angle = 2 * std::numbers::pi * frame / FramesPerTurn;
+    return {static_cast<int>(std::lround(size.width / 2.0 + radius * std::cos(angle))),
+            static_cast<int>(std::lround(size.height / 2.0 + radius * std::sin(angle)))};
+}
+
+void LoopDriver::PushButtonDown(WindowPoint at) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = window->windowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    SDL_PushEvent(&event);
+    pointer = at;
+}
+
+void LoopDriver::PushMotion(WindowPoint to) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = window->windowId();
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = to.x;
+    event.motion.y = to.y;
+    event.motion.xrel = to.x - pointer.x;
+    event.motion.yrel = to.y - pointer.y;
+    SDL_PushEvent(&event);
+    pointer = to;
+}
+
+} // namespace loop_bench
