@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/sdl/SdlMouseEvents.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Screen.h"
 #include "game/gameplay/DragPlanner.h"
@@ -151,31 +152,12 @@ void DemoPlayer::Lift() {
 }
 
 void DemoPlayer::PushButton(bool down) {
-    const SDL_Point at = ToWindow(*window, pointer);
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = window->windowId();
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = at.x;
-    event.button.y = at.y;
-    SDL_PushEvent(&event);
+    engine::PushMouseButton(*window, ToWindow(*window, pointer), down);
     pressed = down;
 }
 
 void DemoPlayer::PushMotion(Vector2 to) {
-    const SDL_Point from = ToWindow(*window, pointer);
-    const SDL_Point at = ToWindow(*window, to);
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = window->windowId();
-    event.motion.state = SDL_BUTTON_LMASK;
-    event.motion.x = at.x;
-    event.motion.y = at.y;
-    event.motion.xrel = at.x - from.x;
-    event.motion.yrel = at.y - from.y;
-    SDL_PushEvent(&event);
+    engine::PushMouseMotion(*window, ToWindow(*window, pointer), ToWindow(*window, to));
     pointer = to;
 }
 

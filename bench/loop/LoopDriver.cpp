@@ -4,6 +4,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdl/SdlMouseEvents.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
@@ -139,28 +140,12 @@ LoopDriver::WindowPoint LoopDriver::CirclePoint(int frame) const {
 }
 
 void LoopDriver::PushButtonDown(WindowPoint at) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.windowID = window->windowId();
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.clicks = 1;
-    event.button.x = at.x;
-    event.button.y = at.y;
-    SDL_PushEvent(&event);
+    engine::PushMouseButton(*window, {at.x, at.y}, true);
     pointer = at;
 }
 
 void LoopDriver::PushMotion(WindowPoint to) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = window->windowId();
-    event.motion.state = SDL_BUTTON_LMASK;
-    event.motion.x = to.x;
-    event.motion.y = to.y;
-    event.motion.xrel = to.x - pointer.x;
-    event.motion.yrel = to.y - pointer.y;
-    SDL_PushEvent(&event);
+    engine::PushMouseMotion(*window, {pointer.x, pointer.y}, {to.x, to.y});
     pointer = to;
 }
 

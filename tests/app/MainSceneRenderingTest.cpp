@@ -5,6 +5,7 @@
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlMouseEvents.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/scenes/MainScene.h"
@@ -21,7 +22,10 @@
 #include <cstring>
 
 using engine::Color32;
+using engine::PushMouseButton;
+using engine::PushMouseMotion;
 using engine::Quaternion;
+using engine::SdlWindow;
 using engine::Vector3;
 
 namespace {
@@ -91,24 +95,6 @@ protected:
         return count;
     }
 
-    void PushMouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = backend.window().windowId();
-            event.motion.state = SDL_BUTTON_LMASK;
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.windowID = backend.window().windowId();
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-    }
-
     game::SceneSettings settings;
     game::PictureRotate* rotate = nullptr;
 };
@@ -156,18 +142,19 @@ TEST_F(MainSceneRendering, MouseDragsTurnTheCloudAboutTheWorldAxes) {
     const float tenth = settings.sensitivity / 10;
 
     Quaternion before = rotate->transform()->rotation();
-    PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
-    PushMouse(SDL_MOUSEMOTION, 324, 480);
+    const SdlWindow& window = backend.window();
+    PushMouseButton(window, {270, 480}, true);
+    PushMouseMotion(window, {270, 480}, {324, 480});
     run.Step();
     EXPECT_LT(Quaternion::Angle(rotate->transform()->rotation(), Quaternion::Euler(0, -tenth, 0) * before),
               0.05f);
 
     before = rotate->transform()->rotation();
-    PushMouse(SDL_MOUSEMOTION, 324, 384);
+    PushMouseMotion(window, {324, 480}, {324, 384});
     run.Step();
     EXPECT_LT(Quaternion::Angle(rotate->transform()->rotation(), Quaternion::Euler(tenth, 0, 0) * before),
               0.05f);
-    PushMouse(SDL_MOUSEBUTTONUP, 324, 384);
+    PushMouseButton(window, {324, 384}, false);
     run.Step();
 }
 

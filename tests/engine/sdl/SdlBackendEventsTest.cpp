@@ -3,6 +3,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlFrameLoop.h"
+#include "engine/sdl/SdlMouseEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -39,25 +40,6 @@ struct Lifecycle : Behaviour {
 };
 
 struct BackendEvents : testing_support::SdlScene {
-    void PushMouseButton(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = backend.window().windowId();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
-    void PushMouseMotion(int x, int y) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = backend.window().windowId();
-        event.motion.state = SDL_BUTTON_LMASK;
-        event.motion.x = x;
-        event.motion.y = y;
-        SDL_PushEvent(&event);
-    }
     void PushWindowEvent(SDL_WindowEventID kind) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -80,9 +62,9 @@ TEST_F(BackendEvents, MouseInputReachesTheEventSystemAsPressDragAndReleaseWithYU
     ASSERT_EQ(Screen::width(), 540);
     ASSERT_EQ(Screen::height(), 960);
 
-    PushMouseButton(SDL_MOUSEBUTTONDOWN, 100, 200);
-    PushMouseMotion(150, 260);
-    PushMouseButton(SDL_MOUSEBUTTONUP, 150, 260);
+    PushMouseButton(backend.window(), {100, 200}, true);
+    PushMouseMotion(backend.window(), {100, 200}, {150, 260});
+    PushMouseButton(backend.window(), {150, 260}, false);
     run.Step();
     EXPECT_EQ(surface->calls, (std::vector<std::string>{"down 100,760", "drag 150,700", "up 150,700"}));
 }
