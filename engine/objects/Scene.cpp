@@ -42,7 +42,16 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     return released;
 }
 
+void Scene::MarkForRemoval(GameObject& object) {
+    object.destroyPending = true;
+    hasMarked = true;
+}
+
 void Scene::RemoveMarked() {
+    if (!hasMarked) {
+        return;
+    }
+    hasMarked = false;
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& object) { return object->destroyPending; });
 }
 

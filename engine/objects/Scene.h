@@ -39,11 +39,14 @@ private:
     // Moves the object and its descendants into this scene.
     void Adopt(GameObject& object);
     std::unique_ptr<GameObject> Release(GameObject& object);
+    // Marks the object to be freed by the next RemoveMarked; a frame without removals costs no scan.
+    void MarkForRemoval(GameObject& object);
     void RemoveMarked();
 
     std::string sceneName;
     int sceneBuildIndex;
     std::vector<std::unique_ptr<GameObject>> objects;
+    bool hasMarked = false;
 };
 
 } // namespace engine

@@ -223,7 +223,7 @@ void Engine::DestroyNow(GameObject& object) {
         object.activeFlag = false;
         object.PropagateActivation(false);
     }
-    object.destroyPending = true;
+    object.scene()->MarkForRemoval(object);
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(object.GetComponentAt(i))) {
             scheduler.StopOwnedBy(behaviour);
