@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/picture/DataResult.h"
+#include "game/core/DataResult.h"
 #include "game/picture/Texture.h"
 
 #include <filesystem>

@@ -1,22 +1,15 @@
 #include "engine/platform/DesktopAdvertising.h"
 
+#include "engine/core/NumberFormat.h"
 #include "engine/platform/DelayedTaskThread.h"
 #include "engine/platform/DesktopInterstitial.h"
 #include "engine/runtime/Log.h"
 
-#include <charconv>
 #include <string>
 
 namespace engine {
 
 namespace {
-
-// The shortest text that reads back as the same number: 1.5, 0, -0.25.
-std::string FormatNumber(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 // Out-of-range settings are reported by name and replaced by the nearest valid value.
 DesktopAdvertisingSettings Validated(DesktopAdvertisingSettings settings) {

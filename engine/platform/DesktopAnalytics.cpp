@@ -1,8 +1,8 @@
 #include "engine/platform/DesktopAnalytics.h"
 
+#include "engine/core/NumberFormat.h"
 #include "engine/runtime/Log.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -10,13 +10,6 @@
 namespace engine {
 
 namespace {
-
-// The shortest text that reads back as the same float: 3, 0.25, 1e+20.
-std::string FormatNumber(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 // A JSON string literal. Bytes from 0x80 up are copied as they are, so UTF-8 passes through.
 std::string JsonString(const std::string& text) {

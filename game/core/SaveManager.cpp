@@ -1,9 +1,9 @@
 #include "game/core/SaveManager.h"
 
+#include "engine/core/NumberFormat.h"
 #include "engine/runtime/Log.h"
 #include "engine/store/KeyValueStore.h"
 
-#include <sstream>
 #include <type_traits>
 
 namespace game {
@@ -86,9 +86,14 @@ template <class T> void SaveManager::DebugPrintKey(const std::string& key) {
         Log::Info("Такого ключа не существует");
         return;
     }
-    std::ostringstream value;
-    value << ReadAs<T>(fullKey);
-    Log::Info(value.str());
+    const T value = ReadAs<T>(fullKey);
+    if constexpr (std::is_same_v<T, std::string>) {
+        Log::Info(value);
+    } else if constexpr (std::is_same_v<T, int>) {
+        Log::Info(std::to_string(value));
+    } else {
+        Log::Info(engine::FormatNumber(value));
+    }
 }
 
 template void SaveManager::DebugPrintKey<int>(const std::string& key);

@@ -1,6 +1,6 @@
 #include "game/gameplay/TargetAngles.h"
 
-#include <sstream>
+#include "engine/core/NumberFormat.h"
 
 namespace game {
 
@@ -12,10 +12,9 @@ bool IsInReadBackForm(engine::Vector2 targetAngles) {
 }
 
 std::string InvalidTargetError(std::size_t index, engine::Vector2 targetAngles) {
-    std::ostringstream error;
-    error << "targetAngles[" << index << "] = (" << targetAngles.x << ", " << targetAngles.y
-          << ") is not in read-back form: pitch must be in [0, 90] or [270, 360) and yaw in [0, 360)";
-    return error.str();
+    return "targetAngles[" + std::to_string(index) + "] = (" + engine::FormatNumber(targetAngles.x) + ", " +
+           engine::FormatNumber(targetAngles.y) +
+           ") is not in read-back form: pitch must be in [0, 90] or [270, 360) and yaw in [0, 360)";
 }
 
 std::string ValidateTargetAngles(const std::vector<engine::Vector2>& targetAngles) {

@@ -1,9 +1,10 @@
 #include "game/picture/DatabaseFile.h"
 
+#include "engine/core/NumberFormat.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <fstream>
 #include <initializer_list>
@@ -186,21 +187,6 @@ std::string RecordFault(const Palette& record) {
     return {};
 }
 
-template <class Number> std::string ShortestText(Number value) {
-    char buffer[32];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
-}
-
-// The shortest text that reads back as the same float. The parser reads numbers as doubles, and for a
-// very few floats the shortest text lands on the other side of a rounding tie; those get a double's digits.
-std::string FormatFloat(float value) {
-    const std::string text = ShortestText(value);
-    double readBack = 0;
-    std::from_chars(text.data(), text.data() + text.size(), readBack);
-    return static_cast<float>(readBack) == value ? text : ShortestText(static_cast<double>(value));
-}
-
 std::string FormatString(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -213,8 +199,9 @@ void FormatRecord(std::ostringstream& out, const Palette& record, const std::str
     out << "      \"palette\": [";
     for (std::size_t index = 0; index < record.palette.size(); ++index) {
         const engine::Color& color = record.palette[index];
-        out << (index == 0 ? "\n" : ",\n") << "        [" << FormatFloat(color.r) << ", "
-            << FormatFloat(color.g) << ", " << FormatFloat(color.b) << ", " << FormatFloat(color.a) << "]";
+        out << (index == 0 ? "\n" : ",\n") << "        [" << engine::FormatNumber(color.r) << ", "
+            << engine::FormatNumber(color.g) << ", " << engine::FormatNumber(color.b) << ", "
+            << engine::FormatNumber(color.a) << "]";
     }
     out << (record.palette.empty() ? "],\n" : "\n      ],\n");
     out << "      \"twoGrid\": [";

@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/objects/Behaviour.h"
-#include "game/picture/DataResult.h"
+#include "game/core/DataResult.h"
 #include "game/picture/Palette.h"
 #include "game/picture/Texture.h"
 

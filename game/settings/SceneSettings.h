@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "game/picture/DataResult.h"
+#include "game/core/DataResult.h"
 
 #include <filesystem>
 #include <optional>
