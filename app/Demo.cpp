@@ -3,7 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlMouseEvents.h"

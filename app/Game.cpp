@@ -10,7 +10,7 @@
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"

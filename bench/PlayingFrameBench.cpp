@@ -3,7 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/PictureRotate.h"

@@ -2,7 +2,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteBatch.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 
 #include <benchmark/benchmark.h>
 

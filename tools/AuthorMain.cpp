@@ -1,6 +1,6 @@
 // The authoring tool behind ./author.
 
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "tools/Authoring.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "bench/BenchSupport.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/sdl/SdlMouseEvents.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/gameplay/PictureRotate.h"

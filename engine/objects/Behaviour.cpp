@@ -2,7 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/routines/RoutineScheduler.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/objects/SceneManager.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 
 namespace engine {
 

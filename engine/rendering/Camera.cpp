@@ -1,6 +1,6 @@
 #include "engine/rendering/Camera.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 
 namespace engine {
 

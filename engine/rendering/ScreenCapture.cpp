@@ -1,7 +1,7 @@
 #include "engine/rendering/ScreenCapture.h"
 
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/objects/Scene.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/rendering/Camera.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/ui/Screen.h"

@@ -3,7 +3,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Color32.h"
 #include "engine/rendering/ScreenCapture.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMouseEvents.h"
 #include "game/gameplay/PictureRotate.h"

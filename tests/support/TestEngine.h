@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 
 #include <filesystem>

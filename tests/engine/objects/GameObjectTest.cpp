@@ -4,7 +4,7 @@
 #include "engine/objects/Scene.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

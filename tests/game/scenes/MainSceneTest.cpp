@@ -1,7 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include "engine/objects/SceneManager.h"
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"

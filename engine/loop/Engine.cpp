@@ -1,4 +1,4 @@
-#include "engine/runtime/Engine.h"
+#include "engine/loop/Engine.h"
 
 #include "engine/objects/Behaviour.h"
 #include "engine/runtime/FrameStages.h"
