@@ -1,9 +1,9 @@
 #include "app/Demo.h"
 
+#include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlMouseEvents.h"
@@ -68,11 +68,7 @@ engine::Routine DemoPlayer::Play() {
         Fail("the tutorial database is missing or empty");
         co_return;
     }
-    game::PictureRotate::Instance().Finished().AddListener([self = engine::Ref<DemoPlayer>(this)] {
-        if (self) {
-            ++self->finishedCount;
-        }
-    });
+    game::PictureRotate::Instance().Finished().AddListener(*this, [this] { ++finishedCount; });
     const int count = static_cast<int>(database->pictures.size());
     for (int index = 0; index < count && failureText.empty(); ++index) {
         co_await PlayPicture(index, PictureName(index, database->pictures[static_cast<std::size_t>(index)]));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/objects/Object.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -9,16 +11,25 @@ namespace engine {
 
 using ListenerId = std::uint64_t;
 
-// A synchronous event. Listeners are called in the order they were added. Code adds and removes its own
-// listeners; listeners bound by the scene (persistent ones) stay through RemoveAllListeners. A listener may
-// add or remove listeners while the event runs: those added are first called at the next Invoke, those
-// removed are not called again.
+// A synchronous event. Listeners are called in the order they were added. A listener may add or remove
+// listeners while the event runs: those added are first called at the next Invoke, those removed are not
+// called again.
+//
+// A component always adds its listeners bound to itself, AddListener(*this, ...): once the owner is
+// destroyed its listeners are skipped and dropped, so no callable outlives what it calls. Code that is not a
+// component and outlives the event (a test, the app's wiring) may add unbound ones. Listeners bound by the
+// scene (persistent ones, the editor's bindings) stay through RemoveAllListeners.
 template <class... Args> class Event {
 public:
     using Callback = std::function<void(Args...)>;
 
-    ListenerId AddListener(Callback callback) { return Add(std::move(callback), false); }
-    ListenerId AddPersistentListener(Callback callback) { return Add(std::move(callback), true); }
+    ListenerId AddListener(const Object& owner, Callback callback) {
+        return Add(std::move(callback), &owner, false);
+    }
+    ListenerId AddListener(Callback callback) { return Add(std::move(callback), nullptr, false); }
+    ListenerId AddPersistentListener(const Object& owner, Callback callback) {
+        return Add(std::move(callback), &owner, true);
+    }
 
     void RemoveListener(ListenerId id) {
         for (Listener& listener : listeners) {
@@ -44,18 +55,23 @@ public:
         // Elements of a deque stay in place when others are appended, so a listener may add listeners.
         std::size_t count = listeners.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (!listeners[i].removed) {
-                listeners[i].callback(args...);
+            Listener& listener = listeners[i];
+            if (listener.bound && !listener.owner) {
+                listener.removed = true;
+            }
+            if (!listener.removed) {
+                listener.callback(args...);
             }
         }
         --depth;
         Compact();
     }
 
+    // Listeners that would be called now: not removed, and bound ones only while their owner lives.
     int listenerCount() const {
         int count = 0;
         for (const Listener& listener : listeners) {
-            count += listener.removed ? 0 : 1;
+            count += listener.removed || (listener.bound && !listener.owner) ? 0 : 1;
         }
         return count;
     }
@@ -64,18 +80,22 @@ private:
     struct Listener {
         Callback callback;
         ListenerId id;
+        Ref<const Object> owner;
+        bool bound;
         bool persistent;
         bool removed;
     };
 
-    ListenerId Add(Callback callback, bool persistent) {
-        listeners.push_back({std::move(callback), ++lastId, persistent, false});
+    ListenerId Add(Callback callback, const Object* owner, bool persistent) {
+        listeners.push_back({std::move(callback), ++lastId, owner, owner != nullptr, persistent, false});
         return lastId;
     }
 
     void Compact() {
         if (depth == 0) {
-            std::erase_if(listeners, [](const Listener& listener) { return listener.removed; });
+            std::erase_if(listeners, [](const Listener& listener) {
+                return listener.removed || (listener.bound && !listener.owner);
+            });
         }
     }
 

@@ -16,11 +16,7 @@ constexpr int FirstInterstitialLevel = 4;
 
 void LevelProgress::Start() {
     levelsCompleted = SaveManager::GetInt("LevelCompleted", 0);
-    PictureRotate::Instance().Finished().AddListener([self = engine::Ref<LevelProgress>(this)] {
-        if (self) {
-            self->OnLevelFinished();
-        }
-    });
+    PictureRotate::Instance().Finished().AddListener(*this, [this] { OnLevelFinished(); });
 }
 
 void LevelProgress::OnLevelFinished() {

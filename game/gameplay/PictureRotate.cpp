@@ -39,7 +39,7 @@ bool TurnTowards(engine::Transform& own, Quaternion goal, float maxDegrees) {
 } // namespace
 
 PictureRotate::PictureRotate() {
-    solved.AddListener([this](Vector3 target) { OnSolved(target); });
+    solved.AddListener(*this, [this](Vector3 target) { OnSolved(target); });
 }
 
 void PictureRotate::PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Ref<Cell> cell,
@@ -47,8 +47,8 @@ void PictureRotate::PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Re
     rotationEnabled = false;
     engine::Event<>& built = CreatePicture::Instance().PictureBuilt();
     built.RemoveAllListeners();
-    built.AddListener([this] { RandomizeStart(); });
-    built.AddListener([this] { EnableRotationDelayed(); });
+    built.AddListener(*this, [this] { RandomizeStart(); });
+    built.AddListener(*this, [this] { EnableRotationDelayed(); });
     currentCell = std::move(cell);
     onCompleted = std::move(completed);
     WinScreen::Instance().SetOutcome(outcome);

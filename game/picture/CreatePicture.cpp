@@ -94,11 +94,7 @@ private:
 void CreatePicture::Start() {
     mainCamera = engine::Camera::main();
     PictureRotate::Instance().Solved().AddListener(
-        [self = engine::Ref<CreatePicture>(this)](engine::Vector3 target) {
-            if (self) {
-                self->ResetPixelRotations(target);
-            }
-        });
+        *this, [this](engine::Vector3 target) { ResetPixelRotations(target); });
     if (!pixelTemplate || !pixelTemplate->GetComponent<engine::SpriteRenderer>()) {
         engine::Log::Error("CreatePicture: pixelTemplate is not set or has no SpriteRenderer; the pixel pool "
                            "stays empty");

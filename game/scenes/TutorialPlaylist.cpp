@@ -9,11 +9,7 @@
 namespace game {
 
 void TutorialPlaylist::Start() {
-    PictureRotate::Instance().Finished().AddListener([self = engine::Ref<TutorialPlaylist>(this)] {
-        if (self) {
-            self->finished = true;
-        }
-    });
+    PictureRotate::Instance().Finished().AddListener(*this, [this] { finished = true; });
     StartRoutine(Play());
 }
 

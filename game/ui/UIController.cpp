@@ -8,7 +8,7 @@ void UIController::ShowPanel(CanvasGroupAnimation& panel,
                              const std::vector<std::function<void()>>& callbacks) {
     ReplaceCallbacks(panel, callbacks);
     if (&panel == galleryPanel.get() || &panel == puzzlePanel.get()) {
-        panel.FadeFinished().AddListener([] { CreatePicture::Instance().ClearPicture(); });
+        panel.FadeFinished().AddListener(*this, [] { CreatePicture::Instance().ClearPicture(); });
     }
     SetPanelInput(panel.Group(), true);
     panel.FadeIn(fadeSpeed);
@@ -30,7 +30,7 @@ void UIController::ReplaceCallbacks(CanvasGroupAnimation& panel,
                                     const std::vector<std::function<void()>>& callbacks) {
     panel.FadeFinished().RemoveAllListeners();
     for (const std::function<void()>& callback : callbacks) {
-        panel.FadeFinished().AddListener(callback);
+        panel.FadeFinished().AddListener(*this, callback);
     }
 }
 

@@ -34,8 +34,7 @@ public:
     static void SetPanelInput(engine::CanvasGroup& group, bool on);
 
 private:
-    static void ReplaceCallbacks(CanvasGroupAnimation& panel,
-                                 const std::vector<std::function<void()>>& callbacks);
+    void ReplaceCallbacks(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks);
 };
 
 } // namespace game
