@@ -1,4 +1,5 @@
 #include "engine/events/Event.h"
+#include "engine/objects/GameObject.h"
 #include "engine/runtime/MainThread.h"
 #include "tests/support/TestEngine.h"
 
@@ -11,9 +12,11 @@
 using namespace engine;
 
 TEST(Event, CallsInOrderAndKeepsSceneBindingsThroughRemoveAll) {
+    testing_support::TestEngine run;
+    GameObject* owner = GameObject::Create("Owner");
     Event<int> event;
     std::vector<std::string> calls;
-    event.AddPersistentListener([&](int value) { calls.push_back("scene " + std::to_string(value)); });
+    event.AddPersistentListener(*owner, [&](int value) { calls.push_back("scene " + std::to_string(value)); });
     event.AddListener([&](int value) { calls.push_back("code " + std::to_string(value)); });
     event.Invoke(1);
     event.RemoveAllListeners();
@@ -38,6 +41,24 @@ TEST(Event, ListenersMayAddAndRemoveListenersWhileItRuns) {
     event.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
     EXPECT_EQ(event.listenerCount(), 0);
+}
+
+TEST(Event, ListenersOfADestroyedOwnerAreSkippedAndDropped) {
+    testing_support::TestEngine run;
+    GameObject* owner = GameObject::Create("Owner");
+    Component* component = owner->AddComponent<Component>();
+    Event<> event;
+    int calls = 0;
+    event.AddListener(*component, [&] { ++calls; });
+    event.AddPersistentListener(*owner, [&] { ++calls; });
+    event.AddListener([&] { ++calls; });
+    event.Invoke();
+    EXPECT_EQ(calls, 3);
+    Destroy(owner);
+    run.Step();
+    EXPECT_EQ(event.listenerCount(), 1);
+    event.Invoke();
+    EXPECT_EQ(calls, 4);
 }
 
 TEST(MainThread, TasksPostedFromOtherThreadsRunInTheNextFrameInOrder) {
