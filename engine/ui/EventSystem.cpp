@@ -1,9 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/loop/Engine.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
-#include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -93,6 +93,9 @@ void EventSystem::DispatchPending() {
     for (const Queued& input : pending) {
         Deliver(input);
     }
+    for (PointerState& state : pointers) {
+        DeliverDrag(state);
+    }
 }
 
 void EventSystem::Reset() {
@@ -119,49 +122,71 @@ EventSystem::PointerState& EventSystem::StateOf(int pointerId) {
 
 void EventSystem::Deliver(const Queued& input) {
     PointerState& state = StateOf(input.pointerId);
-    PointerEventData event{input.pointerId, input.position, input.position - state.lastPosition};
-    state.lastPosition = input.position;
+    if (input.kind != Kind::Move) {
+        DeliverDrag(state);
+    }
+    state.position = input.position;
     switch (input.kind) {
     case Kind::Press:
-        state.pressed = true;
-        state.dragging = false;
-        state.pressTarget = Raycast(input.position);
-        event.delta = {};
-        if (auto* handler = FindHandler<IPointerDownHandler>(state.pressTarget.get())) {
-            handler->OnPointerDown(event);
-        }
+        DeliverPress(state);
         break;
     case Kind::Move:
-        if (!state.pressed || event.delta == Vector2{}) {
-            break;
-        }
-        state.dragging = true;
-        if (auto* handler = FindHandler<IDragHandler>(state.pressTarget.get())) {
-            handler->OnDrag(event);
-        }
+        state.movePending = state.pressed;
         break;
-    case Kind::Release: {
-        if (!state.pressed) {
-            break;
-        }
-        state.pressed = false;
-        GameObject* target = state.pressTarget.get();
-        if (auto* handler = FindHandler<IPointerUpHandler>(target)) {
-            handler->OnPointerUp(event);
-        }
-        if (state.dragging) {
-            if (auto* handler = FindHandler<IEndDragHandler>(target)) {
-                handler->OnEndDrag(event);
-            }
-        }
-        auto* click = FindHandler<IPointerClickHandler>(target);
-        if (click && click == FindHandler<IPointerClickHandler>(Raycast(input.position))) {
-            click->OnPointerClick(event);
-        }
-        state.pressTarget = nullptr;
+    case Kind::Release:
+        DeliverRelease(state);
         break;
     }
+}
+
+void EventSystem::DeliverPress(PointerState& state) {
+    state.pressed = true;
+    state.dragging = false;
+    state.deliveredPosition = state.position;
+    state.pressTarget = Raycast(state.position);
+    const PointerEventData event{state.pointerId, state.position, {}};
+    if (auto* handler = FindHandler<IPointerDownHandler>(state.pressTarget.get())) {
+        handler->OnPointerDown(event);
     }
+}
+
+// The movement since the last press or drag, as one drag; nothing when the pointer is back where it was.
+void EventSystem::DeliverDrag(PointerState& state) {
+    if (!state.movePending) {
+        return;
+    }
+    state.movePending = false;
+    const PointerEventData event{state.pointerId, state.position, state.position - state.deliveredPosition};
+    if (event.delta == Vector2{}) {
+        return;
+    }
+    state.deliveredPosition = state.position;
+    state.dragging = true;
+    if (auto* handler = FindHandler<IDragHandler>(state.pressTarget.get())) {
+        handler->OnDrag(event);
+    }
+}
+
+void EventSystem::DeliverRelease(PointerState& state) {
+    if (!state.pressed) {
+        return;
+    }
+    state.pressed = false;
+    const PointerEventData event{state.pointerId, state.position, state.position - state.deliveredPosition};
+    GameObject* target = state.pressTarget.get();
+    if (auto* handler = FindHandler<IPointerUpHandler>(target)) {
+        handler->OnPointerUp(event);
+    }
+    if (state.dragging) {
+        if (auto* handler = FindHandler<IEndDragHandler>(target)) {
+            handler->OnEndDrag(event);
+        }
+    }
+    auto* click = FindHandler<IPointerClickHandler>(target);
+    if (click && click == FindHandler<IPointerClickHandler>(Raycast(state.position))) {
+        click->OnPointerClick(event);
+    }
+    state.pressTarget = nullptr;
 }
 
 } // namespace engine

@@ -12,11 +12,15 @@ namespace engine {
 class GameObject;
 
 // Routes pointer input to interface elements. Input arrives as press, move and release of a pointer (from
-// the backend or a test) and is delivered in the frame's input step:
+// the backend or a test) and is delivered in the frame's input step, as a touch screen delivers it:
 //   press   -> OnPointerDown to the topmost element under the pointer that takes raycasts;
-//   move    -> while pressed, OnDrag with the movement, to the element the press started on;
+//   moves   -> while pressed, at most one OnDrag per pointer and frame, to the element the press started
+//              on, carrying the whole movement since the previous drag (or the press), so a drag turns
+//              things as far as the pointer went whatever the mouse's polling rate;
 //   release -> OnPointerUp to the pressed element, OnEndDrag if it was dragged, and OnPointerClick when the
 //              pointer is still over the element it pressed.
+// Presses and releases keep their order; the movement queued before one of them is delivered first, so a
+// press and a release within one frame are both delivered, with their drag between them.
 class EventSystem {
 public:
     static void Press(Vector2 screenPosition, int pointerId = 0);
@@ -41,12 +45,18 @@ private:
         int pointerId = 0;
         bool pressed = false;
         bool dragging = false;
-        Vector2 lastPosition;
+        // Where the pointer is, and where it was at the last press or drag delivered.
+        Vector2 position;
+        Vector2 deliveredPosition;
+        bool movePending = false;
         Ref<GameObject> pressTarget;
     };
 
     static void Queue(Kind kind, Vector2 position, int pointerId);
     static void Deliver(const Queued& input);
+    static void DeliverPress(PointerState& state);
+    static void DeliverDrag(PointerState& state);
+    static void DeliverRelease(PointerState& state);
     static PointerState& StateOf(int pointerId);
 
     static inline std::mutex queueMutex;

@@ -5,6 +5,13 @@
 
 namespace game {
 
+engine::Vector2 InputPanel::TakeDrag() {
+    const engine::Vector2 drag{deltaX, deltaY};
+    deltaX = 0;
+    deltaY = 0;
+    return drag;
+}
+
 void InputPanel::OnPointerDown(const engine::PointerEventData&) {
     GameScreen::Instance().OnPanelPressed();
 }

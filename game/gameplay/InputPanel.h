@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/core/Singleton.h"
 
 namespace game {
 
 // The invisible touch surface of the game screen. It turns each drag event into the movement as a fraction
-// of the screen size, which PictureRotate consumes once per frame, and tells the game screen when a finger
-// goes down and comes up. It sits on an interface element that takes raycasts.
+// of the screen size, which PictureRotate takes once per frame, and tells the game screen when a finger
+// goes down and comes up. It sits on an interface element that takes raycasts. The event system delivers
+// one drag per frame with the pointer's whole movement, so the frame's drag is the distance travelled.
 class InputPanel : public Singleton<InputPanel>,
                    public engine::IPointerDownHandler,
                    public engine::IPointerUpHandler,
@@ -20,6 +22,8 @@ public:
     // Movement of the latest drag event over the screen height, positive upwards.
     float DeltaY() const { return deltaY; }
     void SetDeltaY(float value) { deltaY = value; }
+    // The frame's drag as (DeltaX, DeltaY), clearing both: a finger held still turns nothing next frame.
+    engine::Vector2 TakeDrag();
 
     void OnPointerDown(const engine::PointerEventData& event) override;
     void OnPointerUp(const engine::PointerEventData& event) override;

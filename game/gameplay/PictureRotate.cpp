@@ -89,11 +89,8 @@ void PictureRotate::Update() {
     if (!rotationEnabled) {
         return;
     }
-    InputPanel& input = InputPanel::Instance();
-    const Vector3 increment{input.DeltaY() * sensitivity, -(input.DeltaX() * sensitivity), 0};
-    transform()->Rotate(increment, engine::Space::World);
-    input.SetDeltaX(0);
-    input.SetDeltaY(0);
+    const engine::Vector2 drag = InputPanel::Instance().TakeDrag();
+    transform()->Rotate({drag.y * sensitivity, -(drag.x * sensitivity), 0}, engine::Space::World);
     CreatePicture::Instance().UpdatePixelFacing();
     CheckSolved();
 }

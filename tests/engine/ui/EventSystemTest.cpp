@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,14 +73,68 @@ TEST_F(Pointers, TopmostRaycastTargetGetsThePressAndADragKeepsGoingToIt) {
     EventSystem::Move({400, 700});
     EventSystem::Release({400, 700});
     run.Step();
-    EXPECT_EQ(frontSurface->calls,
-              (std::vector<std::string>{"down", "drag 30,-10", "drag 270,610", "up", "end drag"}));
+    EXPECT_EQ(frontSurface->calls, (std::vector<std::string>{"down", "drag 300,600", "up", "end drag"}));
     EXPECT_TRUE(backSurface->calls.empty());
 
     EventSystem::Press({400, 700});
     EventSystem::Release({400, 700});
     run.Step();
     EXPECT_EQ(backSurface->calls, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+// A frame delivers at most one drag per pointer, with all the movement since the previous drag; presses and
+// releases stay in order with the movement queued before them.
+TEST_F(Pointers, MovesOfAFrameBecomeOneDragPerPointer) {
+    auto* surface = Element("surface", canvas->transform(), {0, 0, 1080, 1920})->AddComponent<Surface>();
+    struct Case {
+        const char* name;
+        std::function<void()> queue;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        {"a hundred moves of a fast mouse",
+         [] {
+             EventSystem::Press({100, 100});
+             for (int i = 1; i <= 100; ++i) {
+                 EventSystem::Move({100.0f + 2 * i, 100.0f + i});
+             }
+         },
+         {"down", "drag 200,100"}},
+        {"the next frame carries on from the last drag",
+         [] {
+             EventSystem::Move({310, 210});
+             EventSystem::Move({320, 230});
+         },
+         {"drag 20,30"}},
+        {"a way back to where the last drag ended is no drag",
+         [] {
+             EventSystem::Move({500, 500});
+             EventSystem::Move({320, 230});
+         },
+         {}},
+        {"a release and a new press in one frame keep their order",
+         [] {
+             EventSystem::Move({340, 230});
+             EventSystem::Release({340, 230});
+             EventSystem::Press({50, 50});
+             EventSystem::Move({60, 40});
+             EventSystem::Move({70, 50});
+             EventSystem::Release({70, 50});
+         },
+         {"drag 20,0", "up", "end drag", "click", "down", "drag 20,0", "up", "end drag", "click"}},
+        {"moves of a pointer not pressed drag nothing",
+         [] {
+             EventSystem::Move({90, 90});
+             EventSystem::Move({95, 95});
+         },
+         {}},
+    };
+    for (const Case& item : cases) {
+        surface->calls.clear();
+        item.queue();
+        run.Step();
+        EXPECT_EQ(surface->calls, item.calls) << item.name;
+    }
 }
 
 TEST_F(Pointers, GroupsThatDoNotBlockRaycastsLetPointersThrough) {

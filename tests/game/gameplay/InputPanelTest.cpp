@@ -50,24 +50,31 @@ TEST_F(DragInput, ATapPressesAndReleasesWithoutMovement) {
     EXPECT_EQ(panel->DeltaY(), 0);
 }
 
-TEST_F(DragInput, TheLastDragOfAFrameIsAFractionOfTheScreenReadAtThatEvent) {
+TEST_F(DragInput, AFramesDragIsTheWholeMovementOverTheScreenReadAtThatFrame) {
     EventSystem::Press({500, 400});
-    EventSystem::Move({530, 400});
-    EventSystem::Move({540, 400});
+    for (int i = 1; i <= 100; ++i) {
+        EventSystem::Move({500.0f + 2 * i, 400.0f - i});
+    }
     run.Step();
-    EXPECT_FLOAT_EQ(panel->DeltaX(), 0.01f) << "assigned, not accumulated to 0.04";
-    EXPECT_EQ(panel->DeltaY(), 0);
-
-    EventSystem::Move({520, 360});
-    run.Step();
-    EXPECT_FLOAT_EQ(panel->DeltaX(), -0.02f);
-    EXPECT_FLOAT_EQ(panel->DeltaY(), -0.05f) << "downwards is negative";
+    EXPECT_FLOAT_EQ(panel->DeltaX(), 0.2f) << "100 moves of 2 pixels in one frame";
+    EXPECT_FLOAT_EQ(panel->DeltaY(), -0.125f) << "downwards is negative";
 
     Screen::SetSize(500, 400);
-    EventSystem::Move({530, 380});
+    EventSystem::Move({690, 320});
     run.Step();
-    EXPECT_FLOAT_EQ(panel->DeltaX(), 0.02f);
+    EXPECT_FLOAT_EQ(panel->DeltaX(), -0.02f);
     EXPECT_FLOAT_EQ(panel->DeltaY(), 0.05f);
+}
+
+TEST_F(DragInput, TwoDragEventsHandedToItLeaveOnlyTheLast) {
+    PointerEventData event;
+    event.delta = {30, 0};
+    panel->OnDrag(event);
+    event.delta = {10, 0};
+    panel->OnDrag(event);
+    EXPECT_FLOAT_EQ(panel->DeltaX(), 0.01f) << "assigned, not accumulated to 0.04";
+    EXPECT_EQ(panel->TakeDrag(), (Vector2{0.01f, 0}));
+    EXPECT_EQ(panel->TakeDrag(), Vector2{}) << "taking clears";
 }
 
 TEST_F(DragInput, ValuesStayUntilTheEndOfTheDragClearsThem) {
