@@ -1,23 +1,23 @@
 #include "engine/objects/Behaviour.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/routines/RoutineScheduler.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
 Behaviour::Behaviour() {
-    Engine::Current().RegisterBehaviour(this);
+    World::Current().lifecycle().Register(*this);
 }
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabledFlag(other.enabledFlag) {
-    Engine::Current().RegisterBehaviour(this);
+    World::Current().lifecycle().Register(*this);
 }
 
 Behaviour::~Behaviour() {
-    if (Engine::HasCurrent()) {
-        Engine::Current().UnregisterBehaviour(this);
+    if (World::Exists()) {
+        World::Current().lifecycle().Unregister(*this);
     }
 }
 
@@ -27,12 +27,12 @@ void Behaviour::SetEnabled(bool value) {
     }
     enabledFlag = value;
     if (gameObject()) {
-        gameObject()->NotifyEnableChange(*this);
+        World::Current().lifecycle().Refresh(*this);
     }
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabledFlag && gameObject() && gameObject()->activeInHierarchy();
+    return lifeState == LifeState::Enabled;
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
@@ -41,7 +41,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
                    "' is inactive");
         return {};
     }
-    return Engine::Current().routines().Start(this, std::move(routine));
+    return World::Current().routines().Start(this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(RoutineHandle& routine) {
@@ -49,7 +49,7 @@ void Behaviour::StopRoutine(RoutineHandle& routine) {
 }
 
 void Behaviour::StopAllRoutines() {
-    Engine::Current().routines().StopOwnedBy(this);
+    World::Current().routines().StopOwnedBy(this);
 }
 
 } // namespace engine

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/objects/Lifecycle.h"
 #include "engine/routines/Routine.h"
 
 namespace engine {
 
-// A component with lifecycle hooks and routines. The hooks, as the engine calls them:
+// A component with lifecycle hooks and routines. When the hooks run, and in which order, is the lifecycle's
+// to say (engine/objects/Lifecycle.h):
 //   Awake       once, when the object is first active (at creation, or at its first activation);
 //   OnEnable    after Awake and whenever the behaviour becomes enabled on an active object;
 //   Start       once, at the start of the first frame in which it is enabled and active, before Update;
 //   Update      every frame while enabled and active, in creation order;
 //   OnDisable   when it stops being enabled and active, and before OnDestroy;
 //   OnDestroy   when the object or the component is removed at the end of the frame, if it had woken;
-//   OnApplicationPause / OnApplicationQuit   the application's notifications.
+//   OnApplicationPause / OnApplicationQuit   the application's notifications, while enabled and active.
 // Routines belong to the behaviour and stop when its object is deactivated or destroyed.
 class Behaviour : public Component {
 public:
@@ -41,12 +43,10 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
-    friend class Engine;
-    friend class GameObject;
+    friend class Lifecycle;
     bool enabledFlag = true;
-    bool awoken = false;
+    LifeState lifeState = LifeState::Dormant;
     bool started = false;
-    bool enableNotified = false;
     std::size_t registrySlot = 0;
 };
 

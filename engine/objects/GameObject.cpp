@@ -2,7 +2,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Scene.h"
-#include "engine/loop/Engine.h"
+#include "engine/objects/World.h"
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name) {
-    return Create(std::move(name), Engine::Current().activeScene());
+    return Create(std::move(name), World::Current().activeScene());
 }
 
 GameObject* GameObject::Create(std::string name, Scene& scene) {
@@ -35,20 +35,18 @@ GameObject* GameObject::CreateIn(std::string name, Scene& scene) {
     return created;
 }
 
+// The copy wakes only once it is whole, so its components see each other's fields as copied.
 GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
-    Engine& engine = Engine::Current();
-    bool wasDeferred = engine.deferActivation;
-    engine.deferActivation = true;
+    Lifecycle& lifecycle = World::Current().lifecycle();
+    lifecycle.HoldActivation();
     GameObject* copy = CopyTree(original, parent);
-    engine.deferActivation = wasDeferred;
-    if (!wasDeferred && copy->activeInHierarchy()) {
-        copy->PropagateActivation(true);
-    }
+    lifecycle.ReleaseActivation();
+    lifecycle.RefreshTree(*copy);
     return copy;
 }
 
 GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent) {
-    Scene& scene = parent ? *parent->gameObject()->scene() : Engine::Current().activeScene();
+    Scene& scene = parent ? *parent->gameObject()->scene() : World::Current().activeScene();
     GameObject* copy = CreateIn(original.name, scene);
     copy->activeFlag = original.activeFlag;
     const Transform* source = original.transform();
@@ -86,11 +84,10 @@ void GameObject::SetActive(bool value) {
     if (activeFlag == value) {
         return;
     }
-    bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy();
     activeFlag = value;
-    bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) {
-        PropagateActivation(nowActive);
+    if (wasActive != activeInHierarchy()) {
+        World::Current().lifecycle().RefreshTree(*this);
     }
 }
 
@@ -98,77 +95,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
     Component* attached = component.get();
     attached->owner = this;
     slots.push_back({std::move(component), cloner});
-    auto* behaviour = dynamic_cast<Behaviour*>(attached);
-    if (!behaviour || Engine::Current().activationDeferred() || !activeInHierarchy()) {
-        return;
-    }
-    behaviour->awoken = true;
-    behaviour->Awake();
-    if (behaviour->enabledFlag && behaviour->gameObject() && activeInHierarchy() &&
-        !behaviour->enableNotified) {
-        behaviour->enableNotified = true;
-        behaviour->OnEnable();
-    }
-}
-
-void GameObject::NotifyEnableChange(Behaviour& behaviour) {
-    if (Engine::Current().activationDeferred() || !activeInHierarchy() || !behaviour.awoken) {
-        return;
-    }
-    if (behaviour.enabledFlag && !behaviour.enableNotified) {
-        behaviour.enableNotified = true;
-        behaviour.OnEnable();
-    } else if (!behaviour.enabledFlag && behaviour.enableNotified) {
-        behaviour.enableNotified = false;
-        behaviour.OnDisable();
-    }
-}
-
-void GameObject::PropagateActivation(bool nowActive) {
-    if (Engine::Current().activationDeferred()) {
-        return;
-    }
-    if (nowActive) {
-        Wake();
-    } else {
-        Sleep();
-    }
-    for (int i = 0; i < transformComponent->childCount(); ++i) {
-        GameObject* child = transformComponent->GetChild(i)->gameObject();
-        if (child->activeFlag) {
-            child->PropagateActivation(nowActive);
-        }
-    }
-}
-
-void GameObject::Wake() {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(slots[i].component.get());
-        if (!behaviour) {
-            continue;
-        }
-        if (!behaviour->awoken) {
-            behaviour->awoken = true;
-            behaviour->Awake();
-        }
-        if (behaviour->enabledFlag && !behaviour->enableNotified && activeInHierarchy()) {
-            behaviour->enableNotified = true;
-            behaviour->OnEnable();
-        }
-    }
-}
-
-void GameObject::Sleep() {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(slots[i].component.get());
-        if (!behaviour) {
-            continue;
-        }
-        Engine::Current().routines().StopOwnedBy(behaviour);
-        if (behaviour->enableNotified) {
-            behaviour->enableNotified = false;
-            behaviour->OnDisable();
-        }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(attached)) {
+        World::Current().lifecycle().Refresh(*behaviour);
     }
 }
 
@@ -178,13 +106,13 @@ void GameObject::RemoveComponent(Component* component) {
 
 void Destroy(GameObject* object) {
     if (object) {
-        Engine::Current().QueueDestroy(object);
+        World::Current().lifecycle().QueueDestroy(*object);
     }
 }
 
 void Destroy(Component* component) {
     if (component) {
-        Engine::Current().QueueDestroy(component);
+        World::Current().lifecycle().QueueDestroy(*component);
     }
 }
 
@@ -196,7 +124,7 @@ void DontDestroyOnLoad(GameObject* object) {
         Log::Warning("DontDestroyOnLoad works on root objects only: '" + object->name + "' is a child");
         return;
     }
-    Engine::Current().persistentScene().Adopt(*object);
+    World::Current().persistentScene().Adopt(*object);
 }
 
 } // namespace engine

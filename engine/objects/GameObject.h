@@ -59,11 +59,8 @@ public:
     bool markedForDestroy() const { return destroyPending; }
 
 private:
-    friend class Behaviour;
-    friend class Engine;
+    friend class Lifecycle;
     friend class Scene;
-    friend class Transform;
-    friend void Destroy(Component* component);
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     struct Slot {
@@ -84,11 +81,6 @@ private:
     static GameObject* CopyTree(const GameObject& original, Transform* parent);
 
     void Attach(std::unique_ptr<Component> component, Cloner cloner);
-    void NotifyEnableChange(Behaviour& behaviour);
-    // Runs the hooks of this object and its active descendants after their activeInHierarchy changed.
-    void PropagateActivation(bool nowActive);
-    void Wake();
-    void Sleep();
     void RemoveComponent(Component* component);
 
     std::vector<Slot> slots;

@@ -33,7 +33,8 @@ public:
 private:
     friend class GameObject;
     friend class Transform;
-    friend class Engine;
+    friend class Lifecycle;
+    friend class World;
     friend void DontDestroyOnLoad(GameObject* object);
     void Add(std::unique_ptr<GameObject> object);
     // Moves the object and its descendants into this scene.

@@ -1,27 +1,27 @@
 #include "engine/objects/SceneManager.h"
 
-#include "engine/loop/Engine.h"
+#include "engine/objects/World.h"
 
 namespace engine {
 
 void SceneManager::AddSceneToBuild(std::string name, SceneBuilder builder) {
-    Engine::Current().AddSceneToBuild(std::move(name), std::move(builder));
+    World::Current().AddSceneToBuild(std::move(name), std::move(builder));
 }
 
 int SceneManager::sceneCountInBuildSettings() {
-    return Engine::Current().sceneCountInBuildSettings();
+    return World::Current().sceneCountInBuildSettings();
 }
 
 Scene& SceneManager::GetActiveScene() {
-    return Engine::Current().activeScene();
+    return World::Current().activeScene();
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-    return Engine::Current().RequestSceneLoad(buildIndex);
+    return World::Current().RequestSceneLoad(buildIndex);
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-    Engine::Current().RequestSceneLoad(buildIndex);
+    World::Current().RequestSceneLoad(buildIndex);
 }
 
 } // namespace engine

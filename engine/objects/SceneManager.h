@@ -22,7 +22,7 @@ public:
     bool isDone() const { return done; }
 
 private:
-    friend class Engine;
+    friend class World;
     int buildIndex = 0;
     int requestFrame = 0;
     float progressValue = 0;

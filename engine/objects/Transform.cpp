@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
+#include "engine/objects/World.h"
 
 #include <algorithm>
 
@@ -111,9 +112,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
     MarkDirty();
 
-    bool nowActive = object->activeInHierarchy();
-    if (wasActive != nowActive) {
-        object->PropagateActivation(nowActive);
+    if (wasActive != object->activeInHierarchy()) {
+        World::Current().lifecycle().RefreshTree(*object);
     }
 }
 

@@ -56,7 +56,7 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
     friend class GameObject;
     void MarkDirty();
     void UpdateWorld() const;

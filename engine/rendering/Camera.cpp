@@ -1,6 +1,6 @@
 #include "engine/rendering/Camera.h"
 
-#include "engine/loop/Engine.h"
+#include "engine/objects/World.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/rendering/ScreenCapture.h"
 
+#include "engine/objects/World.h"
 #include "engine/runtime/Application.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 
 #include <string>
@@ -32,9 +32,9 @@ void ScreenCapture::TakePending(std::vector<Request>& requests) {
 }
 
 void ScreenCapture::DropEarlierRuns() {
-    if (queueRun != Engine::runId()) {
+    if (queueRun != World::runId()) {
         queue.clear();
-        queueRun = Engine::runId();
+        queueRun = World::runId();
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
+#include "engine/objects/World.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/loop/Engine.h"
 
 #include <algorithm>
 #include <bit>
@@ -83,8 +83,7 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
     const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
     const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
     const float pixelsPerUnit = viewSize.y / (2 * camera.orthographicSize);
-    Engine& engine = Engine::Current();
-    for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+    for (const Scene* scene : World::Current().loadedScenes()) {
         scene->ForEachObject([&](const GameObject* object) {
             if (!object->activeInHierarchy()) {
                 return;

@@ -1,6 +1,5 @@
 #include "engine/routines/Routine.h"
 
-#include "engine/objects/Behaviour.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
@@ -49,8 +48,8 @@ Routine::Handle Routine::Release() {
 }
 
 bool Routine::await_suspend(Handle waiter) {
-    Behaviour* owner = waiter.promise().state->owner;
-    RoutineHandle child = owner->StartRoutine(std::move(*this));
+    const RoutineState& state = *waiter.promise().state;
+    RoutineHandle child = state.scheduler->Start(state.owner, std::move(*this));
     return child.await_suspend(waiter);
 }
 

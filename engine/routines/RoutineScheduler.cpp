@@ -23,6 +23,7 @@ void RoutineScheduler::Clear() {
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     auto state = std::make_shared<RoutineState>();
     state->coroutine = routine.Release();
+    state->scheduler = this;
     state->owner = owner;
     if (!state->coroutine) {
         state->status = RoutineStatus::Finished;

@@ -11,8 +11,11 @@ namespace engine {
 enum class RoutineStatus { Running, Finished, Stopped };
 enum class RoutineWait { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Condition, OtherRoutine };
 
+class RoutineScheduler;
+
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle coroutine;
+    RoutineScheduler* scheduler = nullptr;
     Behaviour* owner = nullptr;
     RoutineStatus status = RoutineStatus::Running;
     RoutineWait wait = RoutineWait::None;

@@ -1,9 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/loop/Engine.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
+#include "engine/objects/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -50,7 +50,7 @@ void CollectHits(GameObject* object, Vector2 canvasPoint, GameObject*& topmost) 
 
 std::vector<const Canvas*> CanvasesInOrder() {
     std::vector<const Canvas*> canvases;
-    for (Scene* scene : Engine::Current().loadedScenes()) {
+    for (Scene* scene : World::Current().loadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             if (const Canvas* canvas = root->GetComponent<Canvas>(); canvas && root->activeSelf()) {
                 canvases.push_back(canvas);

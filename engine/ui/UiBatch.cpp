@@ -2,7 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
-#include "engine/loop/Engine.h"
+#include "engine/objects/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -38,8 +38,7 @@ void UiBatch::Build() {
 // Scene order breaks sortingOrder ties, which keeps an unstable sort (no temporary buffer) stable.
 void UiBatch::CollectCanvases() {
     canvases.clear();
-    Engine& engine = Engine::Current();
-    for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+    for (const Scene* scene : World::Current().loadedScenes()) {
         scene->ForEachObject([&](const GameObject* object) {
             if (object->transform()->parent() || !object->activeSelf()) {
                 return;

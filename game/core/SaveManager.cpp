@@ -111,7 +111,7 @@ void SaveManager::DebugDeleteKey(const std::string& key) {
 }
 
 bool SaveManager::instanceAlive() {
-    return aliveInRun == engine::Engine::runId();
+    return aliveInRun == engine::World::runId();
 }
 
 void SaveManager::Awake() {
@@ -119,7 +119,7 @@ void SaveManager::Awake() {
         engine::Destroy(gameObject());
         return;
     }
-    aliveInRun = engine::Engine::runId();
+    aliveInRun = engine::World::runId();
     engine::DontDestroyOnLoad(gameObject());
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
-#include "engine/loop/Engine.h"
+#include "engine/objects/World.h"
 
 #include <string>
 

@@ -1,10 +1,11 @@
 #include "engine/objects/GameObject.h"
+#include "engine/loop/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/loop/Engine.h"
+#include "engine/routines/Routine.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,38 @@ TEST_F(Objects, DisabledBehaviourGetsNoUpdateButKeepsItsRoutinesUntilDeactivatio
     behaviour->SetEnabled(true);
     run.Step();
     EXPECT_EQ(hooks, (std::vector<std::string>{"hooked.OnDisable", "hooked.OnEnable", "hooked.Update"}));
+}
+
+// Anything that changes whether a behaviour is enabled on an active object goes through the same steps:
+// moving under an inactive parent is a deactivation, and a hook that changes the state again is followed.
+TEST_F(Objects, EveryChangeOfActivationTakesTheSameSteps) {
+    struct SelfDisabling : Hooked {
+        void OnEnable() override {
+            Hooked::OnEnable();
+            gameObject()->SetActive(false);
+        }
+    };
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* moved = GameObject::Create("moved")->AddComponent<Hooked>();
+    moved->label = "moved";
+    moved->StartRoutine([]() -> Routine {
+        for (;;) {
+            hooks.push_back("routine");
+            co_await NextFrame{};
+        }
+    }());
+    moved->transform()->SetParent(hidden->transform());
+    run.Step();
+    GameObject::Create("flicker")->AddComponent<SelfDisabling>();
+    moved->transform()->SetParent(nullptr);
+    run.Step();
+    // Labels are set after AddComponent, which has already woken the behaviour.
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"hooked.Awake", "hooked.OnEnable", "routine", "moved.OnDisable",
+                                        "hooked.Awake", "hooked.OnEnable", "hooked.OnDisable",
+                                        "moved.OnEnable", "moved.Start", "moved.Update"}))
+        << "the routine stopped with the deactivation; the flicker never starts";
 }
 
 TEST_F(Objects, ReparentingKeepsWorldPositionAndRotation) {
