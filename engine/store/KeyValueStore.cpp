@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
+#include "engine/core/NumberFormat.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -113,7 +115,8 @@ void CheckIntact(sqlite3* db) {
     }
 }
 
-// Creates the table in an empty file; accepts a file that already has it; rejects any other database.
+// Creates the table in an empty file; accepts a file that already has it; rejects any other database as not
+// a store of ours (SQLITE_NOTADB), which counts as damage.
 void EnsureSchema(sqlite3* db) {
     const std::string version = QueryText(db, "PRAGMA user_version");
     const std::string objects = QueryText(db, "SELECT count(*) FROM sqlite_schema");
@@ -125,7 +128,7 @@ void EnsureSchema(sqlite3* db) {
     const std::string table =
         QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'entries'");
     if (version != std::to_string(kSchemaVersion) || table != kCreateTable) {
-        throw StoreFailure{SQLITE_ERROR, "not a key-value store (schema version " + version + ")"};
+        throw StoreFailure{SQLITE_NOTADB, "not a key-value store (schema version " + version + ")"};
     }
 }
 
@@ -234,8 +237,12 @@ std::unique_ptr<Connection> ReplaceDamaged(const std::filesystem::path& file, co
     }
 }
 
-bool IsInUse(int code) {
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+// Only a file that is damaged or not ours is moved aside. Any other failure (a full or failing disk, a
+// read-only file or companion, no permission, another process holding it) says nothing about the values in
+// it, so the file stays for a later session.
+bool IsDamaged(const StoreFailure& failure) {
+    const int primaryCode = failure.code & 0xff;
+    return primaryCode == SQLITE_CORRUPT || primaryCode == SQLITE_NOTADB;
 }
 
 std::unique_ptr<Connection> OpenStore() {
@@ -245,8 +252,7 @@ std::unique_ptr<Connection> OpenStore() {
     try {
         return OpenConnection(file.string(), file.string());
     } catch (const StoreFailure& failure) {
-        // A file held by another process is not damaged, so it stays where it is.
-        if (!existed || IsInUse(failure.code)) {
+        if (!existed || !IsDamaged(failure)) {
             return FallBackToMemory(file, failure.message);
         }
         return ReplaceDamaged(file, failure);
@@ -279,7 +285,7 @@ bool Lookup(const Connection& store, const std::string& key) {
     return code == SQLITE_ROW;
 }
 
-// The value under key when it has the wanted storage class, otherwise the default.
+// Hands the value under key to read when it has the wanted storage class, otherwise returns the default.
 template <typename T, typename Read>
 T Get(const std::string& key, int storageClass, T defaultValue, Read read) {
     const Connection& store = Store();
@@ -288,7 +294,15 @@ T Get(const std::string& key, int storageClass, T defaultValue, Read read) {
     if (!Lookup(store, key) || sqlite3_column_type(statement, 0) != storageClass) {
         return defaultValue;
     }
-    return read(statement);
+    return read(store, statement);
+}
+
+// No Set writes a number its getter cannot hold, so such a value is damage: reported, never narrowed into a
+// wrong number.
+void ReportOutOfRange(const Connection& store, const std::string& key, const std::string& value,
+                      const char* type) {
+    Log::Error("KeyValueStore: damaged value under '" + key + "' in " + store.name + ": " + value +
+               " does not fit " + type + "; reading the default");
 }
 
 // Runs one of the cached write statements with key bound first and bindValue adding the rest.
@@ -307,16 +321,30 @@ void Write(Statement Connection::*which, const char* action, const std::string& 
 } // namespace
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) {
-    return Get(key, SQLITE_INTEGER, defaultValue, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); });
+    return Get(key, SQLITE_INTEGER, defaultValue, [&](const Connection& store, sqlite3_stmt* s) {
+        const sqlite3_int64 value = sqlite3_column_int64(s, 0);
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            ReportOutOfRange(store, key, std::to_string(value), "an int");
+            return defaultValue;
+        }
+        return static_cast<int>(value);
+    });
 }
 
 float KeyValueStore::GetFloat(const std::string& key, float defaultValue) {
-    return Get(key, SQLITE_FLOAT, defaultValue,
-               [](sqlite3_stmt* s) { return static_cast<float>(sqlite3_column_double(s, 0)); });
+    return Get(key, SQLITE_FLOAT, defaultValue, [&](const Connection& store, sqlite3_stmt* s) {
+        const double value = sqlite3_column_double(s, 0);
+        // An infinity fits: SetFloat stores a float's infinity as it is.
+        if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
+            ReportOutOfRange(store, key, FormatNumber(value), "a float");
+            return defaultValue;
+        }
+        return static_cast<float>(value);
+    });
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) {
-    return Get(key, SQLITE_TEXT, defaultValue, [](sqlite3_stmt* s) {
+    return Get(key, SQLITE_TEXT, defaultValue, [](const Connection&, sqlite3_stmt* s) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         return std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
     });

@@ -10,14 +10,20 @@ namespace engine {
 //
 // - Setting a key replaces both its value and its type. A Get for a missing key, or for a key that holds
 //   another type, returns the default and logs nothing.
-// - Keys and strings are arbitrary bytes (UTF-8 in practice), compared exactly. Floats read back bit for bit;
-//   NaN cannot be stored (the Set is refused with an error and the key keeps its value).
+// - Keys and strings are arbitrary bytes (UTF-8 in practice), compared exactly. Floats read back bit for bit,
+//   infinities included; NaN cannot be stored (the Set is refused with an error and the key keeps its value).
+// - A stored number its getter's type cannot hold (an integer outside int, a finite REAL beyond the float
+//   range) was not written by a Set and is read as damaged: the Get returns the default and logs one error
+//   naming the key and the file, never a narrowed number. The value itself stays stored.
 // - Every Set, DeleteKey and DeleteAll is committed before it returns, so a process killed afterwards loses
 //   nothing already written.
-// - The file is opened on first use. A file that cannot be used as a store (not a database, damaged, another
-//   schema) is renamed to store.sqlite.damaged-<UTC time>, together with its -wal/-shm companions; one error
-//   names both paths and a fresh store starts. If no store file can be created at all, an error names the
-//   path and the session runs on an in-memory store.
+// - The file is opened on first use. Only a file that is damaged (not a database, corrupt or failing the
+//   integrity check, another schema) is renamed to store.sqlite.damaged-<UTC time>, together with its
+//   -wal/-shm companions; one error names both paths and a fresh store starts.
+// - Any other failure to open the file (a full or failing disk, a read-only file or companion, no
+//   permission, held by another process, no store file can be created) leaves the file and its companions
+//   where they are and writes nothing to them: one error names the path and the reason, and the session runs
+//   on an in-memory store. A readable store is never moved aside or changed.
 // - A failed read or write is logged with the file's path; reads then return the default.
 //
 // Main thread only: there is no locking, and the connection must not be shared across fork().

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
+#include "tests/engine/store/FaultyDisk.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +34,23 @@ std::string ReadBytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Every file in folder with its bytes.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] = ReadBytes(entry.path());
+    }
+    return contents;
+}
+
+// Runs sql on file through a connection of its own, as another program editing the store would.
+void ExecuteDirectly(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 std::vector<LogLine> Errors(const LogCapture& capture) {
@@ -71,7 +90,9 @@ TEST_F(KeyValueStoreTest, ValuesOfEachTypeSurviveReopening) {
                                        3.0f,
                                        1.0f / 3.0f,
                                        std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::lowest(),
                                        std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::infinity(),
                                        -std::numeric_limits<float>::infinity()};
     const std::vector<std::string> strings = {"", "plain", "Привет, мир", std::string("nul\0inside", 10),
                                               std::string(100000, 'x')};
@@ -255,6 +276,98 @@ TEST_F(KeyValueStoreTest, UnwritableFolderFallsBackToMemory) {
     EXPECT_NE(errors[0].message.find(KeyValueStore::FilePath().string()), std::string::npos)
         << errors[0].message;
 }
+
+TEST_F(KeyValueStoreTest, StoredNumberOutOfRangeReadsAsDamaged) {
+    const fs::path file = KeyValueStore::FilePath();
+    KeyValueStore::SetInt("score", 1);
+    KeyValueStore::Close();
+    ExecuteDirectly(file, "INSERT INTO entries VALUES ('wide', 4294967297), ('below', -2147483649), "
+                          "('huge', 1e300), ('-huge', -1e300)");
+
+    struct OutOfRange {
+        const char* key;
+        bool isInteger;
+    };
+    for (const OutOfRange& value : {OutOfRange{"wide", true}, OutOfRange{"below", true},
+                                    OutOfRange{"huge", false}, OutOfRange{"-huge", false}}) {
+        SCOPED_TRACE(value.key);
+        LogCapture capture;
+        // The getter of the value's own type reports it; the other one sees another type and stays quiet.
+        EXPECT_EQ(KeyValueStore::GetInt(value.key, -7), -7);
+        EXPECT_EQ(KeyValueStore::GetFloat(value.key, -7.0f), -7.0f);
+
+        const std::vector<LogLine> errors = Errors(capture);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].message.find("'" + std::string(value.key) + "'"), std::string::npos)
+            << errors[0].message;
+        EXPECT_NE(errors[0].message.find(file.string()), std::string::npos) << errors[0].message;
+        EXPECT_TRUE(KeyValueStore::HasKey(value.key));
+    }
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 1);
+}
+
+// A store as a run leaves it: older values checkpointed into the file, the latest only in its -wal.
+void MakeStoreWithPendingLog(const fs::path& file) {
+    KeyValueStore::SetInt("score", 5);
+    KeyValueStore::SetString("name", "Пиксель");
+    KeyValueStore::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(
+        sqlite3_exec(db, "INSERT OR REPLACE INTO entries VALUES ('score', 8)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A healthy store that cannot be opened in this session.
+struct OpenFailureCase {
+    const char* name;
+    FaultyDisk::Fault fault;
+    const char* reason;
+};
+
+void PrintTo(const OpenFailureCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class KeyValueStoreUnopenableTest : public KeyValueStoreTest,
+                                    public ::testing::WithParamInterface<OpenFailureCase> {};
+
+TEST_P(KeyValueStoreUnopenableTest, IsLeftAsItWasAndTheSessionRunsInMemory) {
+    const fs::path file = KeyValueStore::FilePath();
+    MakeStoreWithPendingLog(file);
+    const std::map<std::string, std::string> before = FolderContents(folder);
+    ASSERT_EQ(before.size(), 3u);
+    {
+        const FaultyDisk disk(GetParam().fault);
+        LogCapture capture;
+
+        EXPECT_EQ(KeyValueStore::GetInt("score", -1), -1);
+        KeyValueStore::SetInt("score", 99);
+        KeyValueStore::SetString("session", "only in memory");
+        EXPECT_EQ(KeyValueStore::GetInt("score"), 99);
+        EXPECT_EQ(KeyValueStore::GetString("session"), "only in memory");
+
+        const std::vector<LogLine> errors = Errors(capture);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].message.find(file.string() + " "), std::string::npos) << errors[0].message;
+        EXPECT_NE(errors[0].message.find(GetParam().reason), std::string::npos) << errors[0].message;
+        KeyValueStore::Close();
+    }
+    EXPECT_EQ(FolderContents(folder), before);
+
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 8);
+    EXPECT_EQ(KeyValueStore::GetString("name"), "Пиксель");
+    EXPECT_FALSE(KeyValueStore::HasKey("session"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyValueStoreFiles, KeyValueStoreUnopenableTest,
+    ::testing::Values(OpenFailureCase{"full_disk", FaultyDisk::Fault::Full, "disk I/O error"},
+                      OpenFailureCase{"read_only_companions", FaultyDisk::Fault::ReadOnlyCompanions,
+                                      "attempt to write a readonly database"}),
+    [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return info.param.name; });
 
 // A store file that is already there before the first call.
 struct DamageCase {
