@@ -1,14 +1,19 @@
 #include "game/settings/SceneSettings.h"
 
+#include "engine/core/NumberFormat.h"
 #include "game/gameplay/TargetAngles.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
-#include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace game {
 
@@ -25,6 +30,48 @@ struct ValueFault {
     throw ValueFault{std::move(message)};
 }
 
+// The numbers a setting may hold: from low to high, low itself left out when lowOpen.
+template <class Number> struct Range {
+    Number low;
+    Number high;
+    bool lowOpen = false;
+
+    bool Holds(double number) const { return (lowOpen ? number > low : number >= low) && number <= high; }
+};
+
+template <class Number> std::string BoundText(Number bound) {
+    if constexpr (std::is_integral_v<Number>) {
+        return std::to_string(bound);
+    } else {
+        return engine::FormatNumber(bound);
+    }
+}
+
+template <class Number> std::string RangeText(const Range<Number>& range) {
+    return (range.lowOpen ? "(" : "[") + BoundText(range.low) + ", " + BoundText(range.high) + "]";
+}
+
+// The allowed values of every number setting, wide enough for any tuning a designer may try and narrow
+// enough that none stalls, floods or overflows the component that reads it.
+struct Bounds {
+    // Degrees of turn per screen side: below 1 a drag barely turns the picture, and above 3600 a single
+    // pixel of drag is a jump.
+    static constexpr Range<float> sensitivity{1, 3600};
+    // At 0 no angle solves; far past 45 a picture solves before it can be read.
+    static constexpr Range<float> solveThreshold{0, 45, true};
+    // Percent: 100 already always joins. With a step below 1 a high chance never dies out and a large
+    // picture's clustering never ends.
+    static constexpr Range<int> clusterChance{0, 100};
+    static constexpr Range<int> clusterChanceStep{1, 100};
+    static constexpr Range<int> firstRateLevel{1, 1000000};
+    // Alpha per second; below this a fade lasts longer than anyone waits.
+    static constexpr Range<float> fadeSpeed{0.05f, 1000};
+    static constexpr Range<float> solvedPictureSeconds{0, 600};
+    static constexpr Range<int> adLoadLatencyMs{0, 60000};
+    static constexpr Range<double> adFillRate{0, 1};
+    static constexpr Range<int> targetFrameRate{0, 1000};
+};
+
 bool ReadBool(const Json& value) {
     if (!value.is_boolean()) {
         Fail("must be true or false");
@@ -32,29 +79,32 @@ bool ReadBool(const Json& value) {
     return value.get<bool>();
 }
 
-int ReadInt(const Json& value, int minimum) {
-    const bool fits = (value.is_number_unsigned() && value.get<std::uint64_t>() <= INT_MAX) ||
-                      (value.is_number_integer() && !value.is_number_unsigned() &&
-                       value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX);
-    if (!fits || value.get<int>() < minimum) {
-        Fail("must be a whole number of at least " + std::to_string(minimum));
+// Compared before narrowing, so a huge number cannot wrap round into the range.
+int ReadInt(const Json& value, const Range<int>& range) {
+    if (!value.is_number_integer() || !range.Holds(value.get<double>())) {
+        Fail("must be a whole number in " + RangeText(range));
     }
     return value.get<int>();
 }
 
-double ReadNumber(const Json& value) {
-    if (!value.is_number()) {
-        Fail("must be a number");
+double ReadDouble(const Json& value, const Range<double>& range) {
+    if (!value.is_number() || !range.Holds(value.get<double>())) {
+        Fail("must be a number in " + RangeText(range));
     }
     return value.get<double>();
 }
 
-float ReadPositive(const Json& value) {
-    const double number = ReadNumber(value);
-    if (number <= 0) {
-        Fail("must be a number above 0");
+// Narrowing a double beyond float's reach is undefined, so such a number is refused before it.
+bool FitsInFloat(const Json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+// Checked as the float it is stored as, where a tiny number has become 0.
+float ReadFloat(const Json& value, const Range<float>& range) {
+    if (!FitsInFloat(value) || !range.Holds(value.get<float>())) {
+        Fail("must be a number in " + RangeText(range));
     }
-    return static_cast<float>(number);
+    return value.get<float>();
 }
 
 std::string ReadString(const Json& value) {
@@ -64,14 +114,17 @@ std::string ReadString(const Json& value) {
     return value.get<std::string>();
 }
 
+const char* const NoTargetAngles =
+    "must be a list of at least one [pitch, yaw] entry; without one no picture can be solved";
+
 std::vector<engine::Vector2> ReadTargetAngles(const Json& value) {
-    if (!value.is_array() || value.empty()) {
-        Fail("must be a list of at least one [pitch, yaw] entry; without one no picture can be solved");
+    if (!value.is_array()) {
+        Fail(NoTargetAngles);
     }
     std::vector<engine::Vector2> targets;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const Json& entry = value[i];
-        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number() || !entry[1].is_number()) {
+        if (!entry.is_array() || entry.size() != 2 || !FitsInFloat(entry[0]) || !FitsInFloat(entry[1])) {
             Fail("entry " + std::to_string(i) + " must be [pitch, yaw] in degrees");
         }
         targets.emplace_back(entry[0].get<float>(), entry[1].get<float>());
@@ -80,6 +133,21 @@ std::vector<engine::Vector2> ReadTargetAngles(const Json& value) {
         Fail("has an invalid entry: " + error);
     }
     return targets;
+}
+
+// A plain name keeps the file inside the data folder; a path would let a setting make the game append to
+// any file the user may write. Both separators count, as the content ships to every platform, and a NUL
+// ends the name the system sees.
+std::filesystem::path ReadEventFile(const Json& value) {
+    const std::string name = ReadString(value);
+    if (name.empty()) {
+        Fail("must name a file; leave the key out to write no event file");
+    }
+    if (name == "." || name == ".." ||
+        name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+        Fail("must be a plain file name inside the data folder, without a directory, \".\" or \"..\"");
+    }
+    return name;
 }
 
 struct Key {
@@ -91,42 +159,33 @@ const std::array<Key, 15>& Keys() {
     static const std::array<Key, 15> keys{{
         {"keyPrefix", [](const Json& v, SceneSettings& s) { s.keyPrefix = ReadString(v); }},
         {"disableSaving", [](const Json& v, SceneSettings& s) { s.disableSaving = ReadBool(v); }},
-        {"sensitivity", [](const Json& v, SceneSettings& s) { s.sensitivity = ReadPositive(v); }},
-        {"solveThreshold", [](const Json& v, SceneSettings& s) { s.solveThreshold = ReadPositive(v); }},
+        {"sensitivity",
+         [](const Json& v, SceneSettings& s) { s.sensitivity = ReadFloat(v, Bounds::sensitivity); }},
+        {"solveThreshold",
+         [](const Json& v, SceneSettings& s) { s.solveThreshold = ReadFloat(v, Bounds::solveThreshold); }},
         {"targetAngles", [](const Json& v, SceneSettings& s) { s.targetAngles = ReadTargetAngles(v); }},
-        {"clusterChance", [](const Json& v, SceneSettings& s) { s.clusterChance = ReadInt(v, 0); }},
-        // With a step of 0 a high chance never dies out and a large picture's clustering never ends.
-        {"clusterChanceStep", [](const Json& v, SceneSettings& s) { s.clusterChanceStep = ReadInt(v, 1); }},
+        {"clusterChance",
+         [](const Json& v, SceneSettings& s) { s.clusterChance = ReadInt(v, Bounds::clusterChance); }},
+        {"clusterChanceStep",
+         [](const Json& v, SceneSettings& s) {
+             s.clusterChanceStep = ReadInt(v, Bounds::clusterChanceStep);
+         }},
         {"ratePromptEnabled", [](const Json& v, SceneSettings& s) { s.ratePromptEnabled = ReadBool(v); }},
-        {"firstRateLevel", [](const Json& v, SceneSettings& s) { s.firstRateLevel = ReadInt(v, 1); }},
-        // A fade at speed 0 never ends, and the next screen never comes.
-        {"fadeSpeed", [](const Json& v, SceneSettings& s) { s.fadeSpeed = ReadPositive(v); }},
+        {"firstRateLevel",
+         [](const Json& v, SceneSettings& s) { s.firstRateLevel = ReadInt(v, Bounds::firstRateLevel); }},
+        {"fadeSpeed", [](const Json& v, SceneSettings& s) { s.fadeSpeed = ReadFloat(v, Bounds::fadeSpeed); }},
         {"solvedPictureSeconds",
          [](const Json& v, SceneSettings& s) {
-             const double seconds = ReadNumber(v);
-             if (seconds < 0) {
-                 Fail("must be a number of seconds, 0 or more");
-             }
-             s.solvedPictureSeconds = static_cast<float>(seconds);
+             s.solvedPictureSeconds = ReadFloat(v, Bounds::solvedPictureSeconds);
          }},
         {"analyticsEventFile",
-         [](const Json& v, SceneSettings& s) {
-             std::string file = ReadString(v);
-             if (file.empty()) {
-                 Fail("must name a file; leave the key out to write no event file");
-             }
-             s.analyticsEventFile = file;
-         }},
-        {"adLoadLatencyMs", [](const Json& v, SceneSettings& s) { s.adLoadLatencyMs = ReadInt(v, 0); }},
+         [](const Json& v, SceneSettings& s) { s.analyticsEventFile = ReadEventFile(v); }},
+        {"adLoadLatencyMs",
+         [](const Json& v, SceneSettings& s) { s.adLoadLatencyMs = ReadInt(v, Bounds::adLoadLatencyMs); }},
         {"adFillRate",
-         [](const Json& v, SceneSettings& s) {
-             const double rate = ReadNumber(v);
-             if (rate < 0 || rate > 1) {
-                 Fail("must be a share from 0 to 1");
-             }
-             s.adFillRate = rate;
-         }},
-        {"targetFrameRate", [](const Json& v, SceneSettings& s) { s.targetFrameRate = ReadInt(v, 0); }},
+         [](const Json& v, SceneSettings& s) { s.adFillRate = ReadDouble(v, Bounds::adFillRate); }},
+        {"targetFrameRate",
+         [](const Json& v, SceneSettings& s) { s.targetFrameRate = ReadInt(v, Bounds::targetFrameRate); }},
     }};
     return keys;
 }
@@ -140,6 +199,31 @@ const Key* FindKey(std::string_view name) {
     return nullptr;
 }
 
+// The 1-based line and column of the parser's byte position, which counts from 1 and is one past the end
+// when the text ran out. Columns count characters, as an editor shows them, so UTF-8 continuation bytes
+// are skipped.
+std::string LineAndColumn(std::string_view text, std::size_t bytePosition) {
+    const std::size_t end = std::min(std::max<std::size_t>(bytePosition, 1) - 1, text.size());
+    int line = 1;
+    int column = 1;
+    for (const char c : text.substr(0, end)) {
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The text after the first separator in text, or all of it without one; it strips the parser's exception
+// name and position off what it says.
+std::string AfterFirst(std::string_view text, std::string_view separator) {
+    const std::size_t at = text.find(separator);
+    return std::string(at == std::string_view::npos ? text : text.substr(at + separator.size()));
+}
+
 } // namespace
 
 DataResult SceneSettings::Load(const std::filesystem::path& file, SceneSettings& settings) {
@@ -148,9 +232,16 @@ DataResult SceneSettings::Load(const std::filesystem::path& file, SceneSettings&
     if (!stream) {
         return DataResult::Failure(where + "cannot be opened");
     }
-    const Json root = Json::parse(stream, nullptr, false);
-    if (root.is_discarded()) {
-        return DataResult::Failure(where + "is not valid JSON");
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        return DataResult::Failure(where + "is not valid JSON at " + LineAndColumn(text, error.byte) + ": " +
+                                   AfterFirst(error.what(), ": "));
+    } catch (const Json::exception& error) {
+        // A number too large for a double; the parser gives no place for it, but names it.
+        return DataResult::Failure(where + "is not valid JSON: " + AfterFirst(error.what(), "] "));
     }
     if (!root.is_object()) {
         return DataResult::Failure(where + "must hold one JSON object of settings");
@@ -166,6 +257,10 @@ DataResult SceneSettings::Load(const std::filesystem::path& file, SceneSettings&
         } catch (const ValueFault& fault) {
             return DataResult::Failure(where + "\"" + item.key() + "\" " + fault.message);
         }
+    }
+    // The component's default is an empty list, with which no picture can be solved.
+    if (read.targetAngles.empty()) {
+        return DataResult::Failure(where + "\"targetAngles\" " + NoTargetAngles);
     }
     settings = std::move(read);
     return {};

@@ -12,7 +12,8 @@ namespace game {
 
 // The values the main scene gives its components and the app gives its platform services, read from
 // content/settings.json: one JSON object whose keys are the field names below. A key left out keeps the
-// default, which is the default of the component that owns the value.
+// default, which is the default of the component that owns the value; targetAngles has none that works, so
+// the file must give at least one.
 struct SceneSettings {
     // SaveManager
     std::string keyPrefix;
@@ -31,7 +32,8 @@ struct SceneSettings {
     float fadeSpeed = 1.5f;
     // TutorialPlaylist: how long a solved picture stays before the next one is built.
     float solvedPictureSeconds = 1.5f;
-    // Analytics: a JSON-lines file for the design events, relative to the data folder; none writes no file.
+    // Analytics: a JSON-lines file for the design events, a plain file name inside the data folder; none
+    // writes no file.
     std::optional<std::filesystem::path> analyticsEventFile;
     // The desktop advertising network.
     int adLoadLatencyMs = 500;
@@ -39,8 +41,11 @@ struct SceneSettings {
     // Frames per second the loop paces itself to; 0 runs as fast as the backend presents.
     int targetFrameRate = 0;
 
-    // Reads the file over the defaults. An unreadable file, invalid JSON, an unknown key, a value of the
-    // wrong type or out of its range is an error naming the file and the key; settings is then unchanged.
+    // Reads the file over the given settings. An unreadable file, invalid JSON (the error gives its line and
+    // column), an unknown key, a value of the wrong type or outside its range (the error gives the range;
+    // a number is checked as the field stores it, so one that rounds out of the range fails), an event file
+    // that is not a plain file name, or no target angle once read is an error naming the file and the key;
+    // settings is then unchanged.
     static DataResult Load(const std::filesystem::path& file, SceneSettings& settings);
 };
 

@@ -30,6 +30,22 @@ struct SettingsFile {
     }
 };
 
+// Writes the text and expects the load to fail with the error, naming the file, and to keep the settings.
+void ExpectRefused(const SettingsFile& file, const std::string& text, const std::string& expected) {
+    SceneSettings settings;
+    settings.keyPrefix = "kept";
+    const DataResult loaded = file.Load(text, settings);
+    EXPECT_FALSE(loaded.ok) << text;
+    EXPECT_NE(loaded.error.find(file.path.string() + ": "), std::string::npos) << loaded.error;
+    EXPECT_NE(loaded.error.find(expected), std::string::npos) << loaded.error;
+    EXPECT_EQ(settings.keyPrefix, "kept") << text;
+}
+
+// A settings object that a game can be solved with, holding the given members as well.
+std::string Solvable(const std::string& members) {
+    return R"({"targetAngles": [[0, 0]], )" + members + "}";
+}
+
 template <class T> T* Dormant() {
     engine::GameObject* object = engine::GameObject::Create("defaults");
     object->SetActive(false);
@@ -93,31 +109,155 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"disableSaving": 1})", "\"disableSaving\" must be true or false"},
         {R"({"keyPrefix": 3})", "\"keyPrefix\" must be a string"},
         {R"({"sensitivity": "fast"})", "\"sensitivity\" must be a number"},
-        {R"({"sensitivity": 0})", "\"sensitivity\" must be a number above 0"},
-        {R"({"solveThreshold": -0.5})", "\"solveThreshold\" must be a number above 0"},
-        {R"({"clusterChance": 2.5})", "\"clusterChance\" must be a whole number of at least 0"},
-        {R"({"clusterChanceStep": 0})", "\"clusterChanceStep\" must be a whole number of at least 1"},
-        {R"({"firstRateLevel": 3000000000})", "\"firstRateLevel\" must be a whole number of at least 1"},
+        {R"({"sensitivity": 0})", "\"sensitivity\" must be a number in [1, 3600]"},
+        {R"({"solveThreshold": -0.5})", "\"solveThreshold\" must be a number in (0, 45]"},
+        {R"({"clusterChance": 2.5})", "\"clusterChance\" must be a whole number in [0, 100]"},
+        {R"({"clusterChanceStep": 0})", "\"clusterChanceStep\" must be a whole number in [1, 100]"},
+        {R"({"firstRateLevel": 3000000000})", "\"firstRateLevel\" must be a whole number in [1, 1000000]"},
         {R"({"targetAngles": []})", "\"targetAngles\" must be a list of at least one [pitch, yaw] entry"},
         {R"({"targetAngles": [[0, 0], [10]]})", "\"targetAngles\" entry 1 must be [pitch, yaw] in degrees"},
         {R"({"targetAngles": [[0, 0], [-10, 5]]})",
          "\"targetAngles\" has an invalid entry: targetAngles[1] = (-10, 5) is not in read-back form"},
-        {R"({"adFillRate": 1.5})", "\"adFillRate\" must be a share from 0 to 1"},
-        {R"({"adLoadLatencyMs": -1})", "\"adLoadLatencyMs\" must be a whole number of at least 0"},
+        {R"({"adFillRate": 1.5})", "\"adFillRate\" must be a number in [0, 1]"},
+        {R"({"adLoadLatencyMs": -1})", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"({"analyticsEventFile": ""})", "\"analyticsEventFile\" must name a file"},
-        {R"({"solvedPictureSeconds": -1})", "\"solvedPictureSeconds\" must be a number of seconds"},
-        {R"({"sensitivity": 10,})", "is not valid JSON"},
+        {R"({"solvedPictureSeconds": -1})", "\"solvedPictureSeconds\" must be a number in [0, 600]"},
+        {R"({"sensitivity": 1e400})", "is not valid JSON: number overflow parsing '1e400'"},
         {R"([1, 2])", "must hold one JSON object of settings"},
     };
     SettingsFile file;
     for (const Case& c : cases) {
+        ExpectRefused(file, c.text, c.expected);
+    }
+}
+
+TEST(SceneSettings, InvalidJsonIsAnErrorAtItsLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"sensitivity": 10,})",
+         "is not valid JSON at line 1, column 20: syntax error while parsing object key - unexpected '}'"},
+        {"{\n  \"targetAngles\": [[0, 0]],\n  \"fadeSpeed\": fast\n}",
+         "is not valid JSON at line 3, column 18: syntax error while parsing value - invalid literal"},
+        // The end of the file is the place after its last character.
+        {"{\n  \"fadeSpeed\": 1.5\n", "is not valid JSON at line 3, column 1: syntax error"},
+        {"", "is not valid JSON at line 1, column 1: syntax error"},
+        // Columns count characters, as an editor shows them, not bytes.
+        {"{\"keyPrefix\": \"\xC3\xA9\", x}", "is not valid JSON at line 1, column 20: syntax error"},
+    };
+    SettingsFile file;
+    for (const Case& c : cases) {
+        ExpectRefused(file, c.text, c.expected);
+    }
+}
+
+TEST(SceneSettings, SettingsThatLeaveNoTargetAngleAreRefused) {
+    const char* const texts[] = {
+        R"({})",
+        R"({"sensitivity": 120, "solveThreshold": 0.5})",
+        R"({"targetAngles": []})",
+    };
+    SettingsFile file;
+    for (const char* text : texts) {
+        ExpectRefused(file, text,
+                      "\"targetAngles\" must be a list of at least one [pitch, yaw] entry; without one no "
+                      "picture can be solved");
+    }
+}
+
+// Values that overflow or vanish on the way to their stored type are caught there, and every number has
+// bounds that keep its component working.
+TEST(SceneSettings, NumbersOutsideTheirBoundsAreRefused) {
+    struct Case {
+        const char* members;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"("sensitivity": 1e-50)", "\"sensitivity\" must be a number in [1, 3600]"},
+        {R"("sensitivity": 1e300)", "\"sensitivity\" must be a number in [1, 3600]"},
+        {R"("sensitivity": 3601)", "\"sensitivity\" must be a number in [1, 3600]"},
+        {R"("solveThreshold": 1e-50)", "\"solveThreshold\" must be a number in (0, 45]"},
+        {R"("solveThreshold": 45.5)", "\"solveThreshold\" must be a number in (0, 45]"},
+        {R"("fadeSpeed": 0.04)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
+        {R"("fadeSpeed": 1e300)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
+        {R"("solvedPictureSeconds": 1e300)", "\"solvedPictureSeconds\" must be a number in [0, 600]"},
+        {R"("solvedPictureSeconds": 601)", "\"solvedPictureSeconds\" must be a number in [0, 600]"},
+        {R"("adFillRate": -0.1)", "\"adFillRate\" must be a number in [0, 1]"},
+        {R"("adLoadLatencyMs": 60001)", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
+        {R"("targetFrameRate": 1001)", "\"targetFrameRate\" must be a whole number in [0, 1000]"},
+        {R"("targetFrameRate": -1)", "\"targetFrameRate\" must be a whole number in [0, 1000]"},
+        {R"("firstRateLevel": 0)", "\"firstRateLevel\" must be a whole number in [1, 1000000]"},
+        {R"("firstRateLevel": 1000001)", "\"firstRateLevel\" must be a whole number in [1, 1000000]"},
+        {R"("firstRateLevel": 18446744073709551615)",
+         "\"firstRateLevel\" must be a whole number in [1, 1000000]"},
+        {R"("clusterChance": 101)", "\"clusterChance\" must be a whole number in [0, 100]"},
+        {R"("clusterChance": -1)", "\"clusterChance\" must be a whole number in [0, 100]"},
+        {R"("clusterChanceStep": 101)", "\"clusterChanceStep\" must be a whole number in [1, 100]"},
+        {R"("targetAngles": [[1e300, 0]])", "\"targetAngles\" entry 0 must be [pitch, yaw] in degrees"},
+        // Read back as a float the yaw is 360, one full turn, which a read-back angle never is.
+        {R"("targetAngles": [[0, 359.99999999]])", "\"targetAngles\" has an invalid entry: targetAngles[0]"},
+    };
+    SettingsFile file;
+    for (const Case& c : cases) {
+        ExpectRefused(file, Solvable(c.members), c.expected);
+    }
+}
+
+TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
+    SettingsFile file;
+    SceneSettings low;
+    const DataResult lowLoaded =
+        file.Load(Solvable(R"("sensitivity": 1, "solveThreshold": 1e-6, "fadeSpeed": 0.05,
+                              "solvedPictureSeconds": 0, "adFillRate": 0, "adLoadLatencyMs": 0,
+                              "targetFrameRate": 0, "firstRateLevel": 1, "clusterChance": 0,
+                              "clusterChanceStep": 1)"),
+                  low);
+    ASSERT_TRUE(lowLoaded.ok) << lowLoaded.error;
+    EXPECT_EQ(low.sensitivity, 1);
+    EXPECT_EQ(low.solveThreshold, 1e-6f);
+    EXPECT_EQ(low.fadeSpeed, 0.05f);
+    EXPECT_EQ(low.firstRateLevel, 1);
+    EXPECT_EQ(low.clusterChanceStep, 1);
+
+    SceneSettings high;
+    const DataResult highLoaded =
+        file.Load(Solvable(R"("sensitivity": 3600, "solveThreshold": 45, "fadeSpeed": 1000,
+                              "solvedPictureSeconds": 600, "adFillRate": 1, "adLoadLatencyMs": 60000,
+                              "targetFrameRate": 1000, "firstRateLevel": 1000000, "clusterChance": 100,
+                              "clusterChanceStep": 100)"),
+                  high);
+    ASSERT_TRUE(highLoaded.ok) << highLoaded.error;
+    EXPECT_EQ(high.sensitivity, 3600);
+    EXPECT_EQ(high.solveThreshold, 45);
+    EXPECT_EQ(high.adLoadLatencyMs, 60000);
+    EXPECT_EQ(high.firstRateLevel, 1000000);
+    EXPECT_EQ(high.clusterChance, 100);
+}
+
+TEST(SceneSettings, TheEventFileIsAPlainNameInsideTheDataFolder) {
+    const char* const refused[] = {
+        R"("/home/player/.profile")",
+        R"("../escape.jsonl")",
+        R"("logs/events.jsonl")",
+        R"("logs\\events.jsonl")",
+        R"("..")",
+        R"(".")",
+        R"("/")",
+        R"("events\u0000/x")",
+    };
+    SettingsFile file;
+    for (const char* name : refused) {
+        ExpectRefused(file, Solvable(std::string(R"("analyticsEventFile": )") + name),
+                      "\"analyticsEventFile\" must be a plain file name inside the data folder");
+    }
+    for (const char* name : {"events.jsonl", "..events", ".events"}) {
         SceneSettings settings;
-        settings.keyPrefix = "kept";
-        const DataResult loaded = file.Load(c.text, settings);
-        EXPECT_FALSE(loaded.ok) << c.text;
-        EXPECT_NE(loaded.error.find(file.path.string() + ": "), std::string::npos) << loaded.error;
-        EXPECT_NE(loaded.error.find(c.expected), std::string::npos) << loaded.error;
-        EXPECT_EQ(settings.keyPrefix, "kept") << c.text;
+        const DataResult loaded =
+            file.Load(Solvable(std::string(R"("analyticsEventFile": ")") + name + "\""), settings);
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        EXPECT_EQ(settings.analyticsEventFile, std::filesystem::path(name));
     }
 }
 
