@@ -4,22 +4,10 @@
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/SaveManager.h"
+#include "game/core/SaveKeys.h"
 #include "game/picture/DataBaseGetter.h"
 
 namespace game {
-
-namespace {
-
-std::string CompleteKey(int index) {
-    return "Picture" + std::to_string(index) + "Complete";
-}
-
-std::string CountAdsKey(int index) {
-    return "Picture" + std::to_string(index) + "CountAds";
-}
-
-} // namespace
 
 void Cell::Refresh(int index) {
     pictureIndex = index;
@@ -27,13 +15,13 @@ void Cell::Refresh(int index) {
     if (!picture || !FacesWired()) {
         return;
     }
-    if (SaveManager::GetInt(CompleteKey(index), 0) == 1) {
+    if (SaveKeys::PictureComplete.At(index).Get() == 1) {
         ShowCompleted(*picture);
         return;
     }
     completeGroup->gameObject()->SetActive(false);
     if (picture->countAdsForOpen != 0) {
-        const int watched = SaveManager::GetInt(CountAdsKey(index), 0);
+        const int watched = SaveKeys::PictureCountAds.At(index).Get();
         if (watched < picture->countAdsForOpen) {
             ShowLocked(watched, picture->countAdsForOpen);
             return;
@@ -47,7 +35,7 @@ void Cell::RefreshCurrent() {
 }
 
 void Cell::MarkCompleted() {
-    SaveManager::Set(CompleteKey(pictureIndex), 1);
+    SaveKeys::PictureComplete.At(pictureIndex).Set(1);
 }
 
 const Palette* Cell::FindPicture(int index) const {

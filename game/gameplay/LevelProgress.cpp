@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/SaveManager.h"
+#include "game/core/SaveKeys.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/ui/UIController.h"
 
@@ -15,17 +15,17 @@ constexpr int FirstInterstitialLevel = 4;
 } // namespace
 
 void LevelProgress::Start() {
-    levelsCompleted = SaveManager::GetInt("LevelCompleted", 0);
+    levelsCompleted = SaveKeys::LevelCompleted.Get();
     PictureRotate::Instance().Finished().AddListener(*this, [this] { OnLevelFinished(); });
 }
 
 void LevelProgress::OnLevelFinished() {
-    SetLevelsCompleted(levelsCompleted + 1);
+    SetLevelsCompleted(SaturatingIncrement(levelsCompleted));
 }
 
 void LevelProgress::SetLevelsCompleted(int n) {
     levelsCompleted = n;
-    SaveManager::Set("LevelCompleted", n);
+    SaveKeys::LevelCompleted.Set(n);
     CheckRatePrompt();
     if (n >= FirstInterstitialLevel && n % 2 == 0) {
         AdsManager::ShowInterstitial();
@@ -33,10 +33,10 @@ void LevelProgress::SetLevelsCompleted(int n) {
 }
 
 void LevelProgress::CheckRatePrompt() {
-    if (!ratePromptEnabled || SaveManager::GetInt("Rate", 0) != 0) {
+    if (!ratePromptEnabled || SaveKeys::Rate.Get() != 0) {
         return;
     }
-    rateLevel = SaveManager::GetInt("LevelRate", firstRateLevel);
+    rateLevel = SaveKeys::LevelRate.Get(firstRateLevel);
     if (rateLevel == levelsCompleted) {
         UIController& ui = UIController::Instance();
         if (ui.ratePanel) {

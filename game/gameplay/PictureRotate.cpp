@@ -6,7 +6,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
-#include "engine/store/KeyValueStore.h"
+#include "game/core/SaveKeys.h"
 #include "game/gallery/Cell.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/Instruments.h"
@@ -17,7 +17,6 @@
 
 namespace game {
 
-using engine::KeyValueStore;
 using engine::Quaternion;
 using engine::Vector3;
 
@@ -64,11 +63,11 @@ void PictureRotate::Start() {
 }
 
 void PictureRotate::ReportPreviousRun() {
-    const int previousRun = KeyValueStore::GetInt("NumFinished", -1);
+    const int previousRun = SaveKeys::NumFinished.Get();
     if (previousRun >= 0) {
         engine::Analytics::Client().DesignEvent("PuzzlesInSession", static_cast<float>(previousRun));
     }
-    KeyValueStore::SetInt("NumFinished", 0);
+    SaveKeys::NumFinished.Set(0);
 }
 
 // A target outside read-back form would leave the snap turning forever, so it never takes part.
@@ -139,10 +138,9 @@ void PictureRotate::RecordCompletion() {
     if (onCompleted) {
         onCompleted();
     }
-    ++finishedThisRun;
-    KeyValueStore::SetInt("NumFinished", finishedThisRun);
-    const int total = KeyValueStore::GetInt("TotalFinished", 0) + 1;
-    KeyValueStore::SetInt("TotalFinished", total);
+    finishedThisRun = SaturatingIncrement(finishedThisRun);
+    SaveKeys::NumFinished.Set(finishedThisRun);
+    const int total = Increment(SaveKeys::TotalFinished);
     engine::Analytics::Client().DesignEvent("PuzzleCompleted" + std::to_string(total));
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -132,4 +133,17 @@ TEST(LevelPacing, TheRatePanelShowsOnlyAtTheStoredLevelUntilThePlayerRates) {
         scene.rotate->Finished().Invoke();
         EXPECT_EQ(scene.ratePanel->Group().interactable, c.shown);
     }
+}
+
+TEST(CompletionCounters, CountersStopAtTheLargestIntInsteadOfWrapping) {
+    GameplayScene scene;
+    scene.StartUp();
+    KeyValueStore::SetInt("TotalFinished", INT_MAX);
+    scene.rotate->finishedThisRun = INT_MAX;
+    scene.progress->levelsCompleted = INT_MAX;
+    SolveOnce(scene);
+    EXPECT_EQ(KeyValueStore::GetInt("TotalFinished", 0), INT_MAX);
+    EXPECT_EQ(KeyValueStore::GetInt("NumFinished", 0), INT_MAX);
+    EXPECT_EQ(KeyValueStore::GetInt("pc_LevelCompleted", 0), INT_MAX);
+    EXPECT_EQ(EventsNamed(scene.analytics.events(), "PuzzleCompleted" + std::to_string(INT_MAX)).size(), 1u);
 }
