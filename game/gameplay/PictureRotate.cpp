@@ -44,6 +44,7 @@ PictureRotate::PictureRotate() {
 void PictureRotate::PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Ref<Cell> cell,
                                       std::function<void()> completed) {
     rotationEnabled = false;
+    // Only the rotation listens to PictureBuilt, so a level start replaces every listener of it.
     engine::Event<>& built = CreatePicture::Instance().PictureBuilt();
     built.RemoveAllListeners();
     built.AddListener(*this, [this] { RandomizeStart(); });
@@ -58,8 +59,16 @@ void PictureRotate::SetRotation(Vector3 eulerAngles) {
 }
 
 void PictureRotate::Start() {
+    ConnectBuilder();
     ReportPreviousRun();
     DropInvalidTargets();
+}
+
+// Every listener between the builder and the rotation is added here, in one direction: the rotation knows
+// the builder, never the other way round. The builder's listener is bound to the builder.
+void PictureRotate::ConnectBuilder() {
+    CreatePicture& builder = CreatePicture::Instance();
+    solved.AddListener(builder, [&builder](Vector3 target) { builder.ResetPixelRotations(target); });
 }
 
 void PictureRotate::ReportPreviousRun() {

@@ -64,6 +64,7 @@ protected:
     void Update() override;
 
 private:
+    void ConnectBuilder();
     void CheckSolved();
     void RandomizeStart();
     void EnableRotation() { rotationEnabled = true; }

@@ -6,7 +6,6 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/gameplay/PictureRotate.h"
 #include "game/picture/PictureDataBase.h"
 
 #include <algorithm>
@@ -93,8 +92,6 @@ private:
 
 void CreatePicture::Start() {
     mainCamera = engine::Camera::main();
-    PictureRotate::Instance().Solved().AddListener(
-        *this, [this](engine::Vector3 target) { ResetPixelRotations(target); });
     if (!pixelTemplate || !pixelTemplate->GetComponent<engine::SpriteRenderer>()) {
         engine::Log::Error("CreatePicture: pixelTemplate is not set or has no SpriteRenderer; the pixel pool "
                            "stays empty");
