@@ -93,7 +93,7 @@ GameplayScene::GameplayScene(std::vector<Vector2> targetAngles, unsigned seed,
 }
 
 void GameplayScene::StartUp() {
-    run.Step(21);
+    run.StepUntil([this] { return poolRoot->childCount() >= game::PictureDataBase::MaxPixels; }, 100);
 }
 
 void GameplayScene::StartLevel(int pictureIndex, game::Cell* cell) {

@@ -31,7 +31,7 @@ struct GameplayScene {
     explicit GameplayScene(std::vector<engine::Vector2> targetAngles = {{0, 0}}, unsigned seed = 1,
                            const std::filesystem::path& dataFolder = {});
 
-    // Runs the start-up frames until the pixel pool is full.
+    // Runs the start-up frames until the pixel pool is full, so the largest picture can be built.
     void StartUp();
     // A level from the gallery: starts the build of the picture on the cell's behalf and prepares
     // PictureRotate in the same frame. The cell may be none.

@@ -102,3 +102,12 @@ TEST(PlayedLevel, AGalleryPictureIsDraggedToItsSolutionSnappedRevealedAndCounted
     EXPECT_EQ(scene.rotate->finishedThisRun, 1);
     EXPECT_EQ(scene.progress->levelsCompleted, 1);
 }
+
+TEST(GameplaySceneStart, LeavesAPoolForTheLargestPicture) {
+    GameplayScene scene;
+    scene.database->pictures[0] = testing_support::SquarePicture(64);
+    scene.StartUp();
+    scene.StartLevel(0);
+    EXPECT_TRUE(scene.run.StepUntil([&] { return scene.rotate->RotationEnabled(); }, 600));
+    EXPECT_GE(scene.builder->PlacedObjects().size(), 4096u);
+}
