@@ -89,7 +89,7 @@ public:
 
         auto* cell = GameObject::Create("Cell")->AddComponent<Runner>();
         RoutineHandle build = cell->StartRoutine(builder->BuildPicture(*database, 0, false, 0, 0));
-        rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Gallery, nullptr, {});
+        rotate->PrepareForPicture(game::OutcomeKind::Gallery, nullptr, {});
         while (build.IsRunning() || !rotate->RotationEnabled()) {
             run.Step(bench_support::FrameSeconds);
         }

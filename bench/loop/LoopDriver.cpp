@@ -118,7 +118,7 @@ engine::Routine LoopDriver::BuildFullPicture() {
     database->pictures.push_back(bench_support::FullPicture());
     Describe(database->pictures.front(), "full picture");
     StartRoutine(builder.BuildPicture(*database, 0, false, 0, 0));
-    game::PictureRotate::Instance().PrepareForPicture(game::WinScreen::OutcomeKind::Tutorial, {}, {});
+    game::PictureRotate::Instance().PrepareForPicture(game::OutcomeKind::Tutorial, {}, {});
 }
 
 void LoopDriver::Describe(const game::Palette& picture, const std::string& source) {

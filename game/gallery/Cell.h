@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/objects/Behaviour.h"
 #include "engine/objects/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/gameplay/LevelCell.h"
 
 namespace engine {
 class Text;
@@ -23,7 +23,7 @@ enum class CellState { Open = 0, Locked = 1, Completed = 2 };
 // The faces are set in the editor: openGroup's object carries a Text for the number, lockGroup has a child
 // object "Text" with a Text for the counts and must be active from the start, completeGroup's object
 // carries an Image for the sprite.
-class Cell : public engine::Behaviour {
+class Cell : public LevelCell {
 public:
     engine::Ref<engine::CanvasGroup> openGroup;
     engine::Ref<engine::CanvasGroup> lockGroup;
@@ -32,9 +32,9 @@ public:
     // Stores the index and redraws the face from the save store. An index outside the gallery database, or
     // a face missing from the editor wiring, is logged with the cell's name and leaves the face as it was.
     void Refresh(int index);
-    void RefreshCurrent();
+    void RefreshCurrent() override;
     // Records the picture as solved; the face changes at the next refresh.
-    void MarkCompleted();
+    void MarkCompleted() override;
 
     CellState state() const { return currentState; }
 

@@ -1,7 +1,6 @@
 #include "game/gameplay/InputPanel.h"
 
 #include "engine/ui/Screen.h"
-#include "game/ui/GameScreen.h"
 
 namespace game {
 
@@ -13,11 +12,11 @@ engine::Vector2 InputPanel::TakeDrag() {
 }
 
 void InputPanel::OnPointerDown(const engine::PointerEventData&) {
-    GameScreen::Instance().OnPanelPressed();
+    pressed.Invoke();
 }
 
 void InputPanel::OnPointerUp(const engine::PointerEventData&) {
-    GameScreen::Instance().OnPanelReleased();
+    released.Invoke();
 }
 
 void InputPanel::OnDrag(const engine::PointerEventData& event) {

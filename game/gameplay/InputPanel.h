@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/core/Singleton.h"
@@ -7,9 +8,10 @@
 namespace game {
 
 // The invisible touch surface of the game screen. It turns each drag event into the movement as a fraction
-// of the screen size, which PictureRotate takes once per frame, and tells the game screen when a finger
-// goes down and comes up. It sits on an interface element that takes raycasts. The event system delivers
-// one drag per frame with the pointer's whole movement, so the frame's drag is the distance travelled.
+// of the screen size, which PictureRotate takes once per frame, and raises Pressed and Released when a
+// finger goes down and comes up (the game screen listens). It sits on an interface element that takes
+// raycasts. The event system delivers one drag per frame with the pointer's whole movement, so the frame's
+// drag is the distance travelled.
 class InputPanel : public Singleton<InputPanel>,
                    public engine::IPointerDownHandler,
                    public engine::IPointerUpHandler,
@@ -25,6 +27,9 @@ public:
     // The frame's drag as (DeltaX, DeltaY), clearing both: a finger held still turns nothing next frame.
     engine::Vector2 TakeDrag();
 
+    engine::Event<>& Pressed() { return pressed; }
+    engine::Event<>& Released() { return released; }
+
     void OnPointerDown(const engine::PointerEventData& event) override;
     void OnPointerUp(const engine::PointerEventData& event) override;
     // Assigns rather than accumulates: of several drags between two frames only the last one counts.
@@ -34,6 +39,8 @@ public:
 private:
     float deltaX = 0;
     float deltaY = 0;
+    engine::Event<> pressed;
+    engine::Event<> released;
 };
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/gameplay/PictureRotate.h"
-#include "game/ui/UIController.h"
+#include "game/panels/UIController.h"
 
 namespace game {
 

@@ -7,7 +7,6 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "game/core/SaveKeys.h"
-#include "game/gallery/Cell.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/Instruments.h"
 #include "game/gameplay/TargetAngles.h"
@@ -41,7 +40,7 @@ PictureRotate::PictureRotate() {
     solved.AddListener(*this, [this](Vector3 target) { OnSolved(target); });
 }
 
-void PictureRotate::PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Ref<Cell> cell,
+void PictureRotate::PrepareForPicture(OutcomeKind outcome, engine::Ref<LevelCell> cell,
                                       std::function<void()> completed) {
     rotationEnabled = false;
     // Only the rotation listens to PictureBuilt, so a level start replaces every listener of it.
@@ -51,7 +50,7 @@ void PictureRotate::PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Re
     built.AddListener(*this, [this] { EnableRotationDelayed(); });
     currentCell = std::move(cell);
     onCompleted = std::move(completed);
-    WinScreen::Instance().SetOutcome(outcome);
+    levelPrepared.Invoke(outcome);
 }
 
 void PictureRotate::SetRotation(Vector3 eulerAngles) {

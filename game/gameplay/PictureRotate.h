@@ -5,14 +5,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Object.h"
 #include "game/core/Singleton.h"
-#include "game/ui/WinScreen.h"
+#include "game/gameplay/LevelCell.h"
+#include "game/gameplay/OutcomeKind.h"
 
 #include <functional>
 #include <vector>
 
 namespace game {
-
-class Cell;
 
 // Turns the pixel cloud by the player's drags and tests every frame whether it is seen from one of the
 // solution directions. On a solve it records the completion, snaps the cloud home while the hidden colours
@@ -36,7 +35,7 @@ public:
     std::vector<engine::Vector2> targetAngles;
     // Solve angle in degrees; an angle exactly equal to it does not solve.
     float solveThreshold = 0.5f;
-    engine::Ref<Cell> currentCell;
+    engine::Ref<LevelCell> currentCell;
     std::function<void()> onCompleted;
     // Pictures solved since the app started.
     int finishedThisRun = 0;
@@ -50,11 +49,12 @@ public:
     Vector3Event& Solved() { return solved; }
     // Raised when the snap and the colour reveal are both over.
     engine::Event<>& Finished() { return finished; }
+    // Raised by every PrepareForPicture with where the level was started from; the win screen keeps it.
+    engine::Event<OutcomeKind>& LevelPrepared() { return levelPrepared; }
 
     // Prepares for the next level; called in the frame the build routine starts, before PictureBuilt.
     // The cell and the callback may be none.
-    void PrepareForPicture(WinScreen::OutcomeKind outcome, engine::Ref<Cell> cell,
-                           std::function<void()> completed);
+    void PrepareForPicture(OutcomeKind outcome, engine::Ref<LevelCell> cell, std::function<void()> completed);
     void SetRotation(engine::Vector3 eulerAngles);
     void OnSolved(engine::Vector3 target);
 
@@ -77,6 +77,7 @@ private:
     bool rotationEnabled = false;
     Vector3Event solved;
     engine::Event<> finished;
+    engine::Event<OutcomeKind> levelPrepared;
 };
 
 } // namespace game

@@ -18,8 +18,8 @@
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/TutorialPlaylist.h"
-#include "game/ui/CanvasGroupAnimation.h"
-#include "game/ui/UIController.h"
+#include "game/panels/CanvasGroupAnimation.h"
+#include "game/panels/UIController.h"
 
 namespace game {
 

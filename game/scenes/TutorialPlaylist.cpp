@@ -26,7 +26,7 @@ engine::Routine TutorialPlaylist::Play() {
     for (pictureIndex = 0;; pictureIndex = (pictureIndex + 1) % count) {
         finished = false;
         StartRoutine(CreatePicture::Instance().BuildPicture(*database, pictureIndex, false, 0, 0));
-        PictureRotate::Instance().PrepareForPicture(WinScreen::OutcomeKind::Tutorial, {}, {});
+        PictureRotate::Instance().PrepareForPicture(OutcomeKind::Tutorial, {}, {});
         co_await engine::WaitUntil{[this] { return finished; }};
         co_await engine::WaitForSeconds{solvedPictureSeconds};
         CreatePicture::Instance().ClearPicture();

@@ -1,14 +1,34 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+#include "engine/objects/Object.h"
+#include "engine/ui/Button.h"
 #include "game/core/Singleton.h"
+#include "game/gameplay/OutcomeKind.h"
+#include "game/panels/CanvasGroupAnimation.h"
+
+#include <functional>
+#include <vector>
 
 namespace game {
 
-// The interface around a level being played. The drag surface reports presses and releases here; they
-// count only while a level is being played.
+// The interface around a level being played: the HUD of in-game buttons, which fades out while the player
+// touches the drag surface and back in after hudShowDelay seconds without a touch; the home button, which
+// goes back to where the level was started from; the hint offer; and the hand-over to the win screen when
+// the picture is finished. The drag surface reports presses and releases here; they count only in a level.
+//
+// Every fade runs at UIController's fadeSpeed. The HUD's fades change only its alpha, so its buttons keep
+// working while it is faded out.
 class GameScreen : public Singleton<GameScreen> {
 public:
-    // A level is being played; the press handlers act only while true.
+    engine::Ref<engine::Button> homeButton;
+    engine::Ref<CanvasGroupAnimation> hudGroup;
+    float hudShowDelay = 2;
+    engine::Ref<engine::Button> hintButton;
+    engine::Ref<CanvasGroupAnimation> hintOffer;
+    // Seconds on the hint timer before the hint is offered.
+    float hintDelay = 10;
+    // A level is being played; the frame update and the press handlers act only while true.
     bool inGame = false;
     // A pointer is held on the drag surface.
     bool pressed = false;
@@ -16,9 +36,34 @@ public:
     float idleTime = 0;
     // The first press of a level starts the hint timer.
     bool hintTimerRunning = false;
+    float hintTimer = 0;
+    bool hintOffered = false;
+    // Where the level was started from; decides where the home button leads.
+    OutcomeKind outcome = OutcomeKind::Gallery;
 
+    // Called by every level start right after the game panel was asked to show. The HUD counts as idle
+    // from the start, so it shows at once; a press left over from the previous level is dropped.
+    void EnterGame(OutcomeKind levelOutcome);
     void OnPanelPressed();
     void OnPanelReleased();
+
+    void OnPictureSolved(engine::Vector3 target);
+    void OnPictureFinished();
+    void OnHomeClicked();
+    // Hides the game panel with the callbacks (run once it has faded out) and the HUD.
+    void LeaveGame(const std::vector<std::function<void()>>& callbacks);
+    void HideHud();
+    // Fades the hint offer out and stops its input, unless it is already fully transparent.
+    void HideHintOffer();
+
+protected:
+    // Binds, in this order: the home button, the solve and the finish of the picture, and the drag
+    // surface's presses and releases.
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateHud();
 };
 
 } // namespace game

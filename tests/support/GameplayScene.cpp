@@ -6,7 +6,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SaveManager.h"
-#include "game/gallery/Cell.h"
 
 using namespace engine;
 
@@ -21,6 +20,17 @@ template <class T> T* AddInactive(GameObject*& object, const char* name) {
     object = GameObject::Create(name);
     object->SetActive(false);
     return object->AddComponent<T>();
+}
+
+// A full-screen panel, hidden until shown; under the drag surface, so it never takes the level's drags.
+game::CanvasGroupAnimation* HiddenPanel(const char* name, Transform* canvas) {
+    GameObject* panel = GameObject::Create(name);
+    panel->transform()->SetParent(canvas);
+    panel->AddComponent<RectTransform>()->Fill();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    game::UIController::SetPanelInput(*group, false);
+    return panel->AddComponent<game::CanvasGroupAnimation>();
 }
 
 } // namespace
@@ -66,16 +76,13 @@ GameplayScene::GameplayScene(std::vector<Vector2> targetAngles, unsigned seed,
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>();
-    // Hidden until shown; under the panel, so it never takes the level's drags.
-    GameObject* rate = GameObject::Create("RatePanel");
-    rate->transform()->SetParent(canvas->transform());
-    rate->AddComponent<RectTransform>()->Fill();
-    auto* rateGroup = rate->AddComponent<CanvasGroup>();
-    rateGroup->alpha = 0;
-    rateGroup->interactable = false;
-    rateGroup->blocksRaycasts = false;
-    ratePanel = rate->AddComponent<game::CanvasGroupAnimation>();
     auto* ui = AddInactive<game::UIController>(object, "UIController");
+    ui->galleryPanel = HiddenPanel("GalleryPanel", canvas->transform());
+    ui->privacyPanel = HiddenPanel("PrivacyPanel", canvas->transform());
+    ui->gamePanel = HiddenPanel("GamePanel", canvas->transform());
+    ui->winPanel = HiddenPanel("WinPanel", canvas->transform());
+    ui->puzzlePanel = HiddenPanel("PuzzlePanel", canvas->transform());
+    ratePanel = HiddenPanel("RatePanel", canvas->transform());
     ui->ratePanel = ratePanel;
     object->SetActive(true);
 
@@ -96,13 +103,13 @@ void GameplayScene::StartUp() {
     run.StepUntil([this] { return poolRoot->childCount() >= game::PictureDataBase::MaxPixels; }, 100);
 }
 
-void GameplayScene::StartLevel(int pictureIndex, game::Cell* cell) {
+void GameplayScene::StartLevel(int pictureIndex, game::LevelCell* cell) {
     buildRunner->StartRoutine(builder->BuildPicture(*database, pictureIndex, false, 0, 0));
-    rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Gallery, cell, {});
+    rotate->PrepareForPicture(game::OutcomeKind::Gallery, cell, {});
 }
 
 void GameplayScene::EnableRotationWithoutPicture() {
-    rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Gallery, nullptr, {});
+    rotate->PrepareForPicture(game::OutcomeKind::Gallery, nullptr, {});
     builder->PictureBuilt().Invoke();
     run.StepUntil([this] { return rotate->RotationEnabled(); }, 60);
 }

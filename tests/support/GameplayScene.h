@@ -10,8 +10,8 @@
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
-#include "game/ui/CanvasGroupAnimation.h"
-#include "game/ui/UIController.h"
+#include "game/panels/CanvasGroupAnimation.h"
+#include "game/panels/UIController.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/TestEngine.h"
 
@@ -22,7 +22,8 @@ namespace testing_support {
 
 // The playing field of the main scene, assembled in code: a main camera, the picture root at the origin
 // carrying PictureRotate, the pixel pool with its template, CreatePicture, a gallery database with one
-// picture, a full-screen InputPanel under a canvas, LevelProgress and a UIController with a rate panel.
+// picture, a full-screen InputPanel under a canvas over the six hidden panels of a UIController, and
+// LevelProgress.
 // The save store's key prefix is "pc_", so keys written past it stand out. Analytics events are recorded.
 struct GameplayScene {
     static constexpr const char* KeyPrefix = "pc_";
@@ -35,7 +36,7 @@ struct GameplayScene {
     void StartUp();
     // A level from the gallery: starts the build of the picture on the cell's behalf and prepares
     // PictureRotate in the same frame. The cell may be none.
-    void StartLevel(int pictureIndex, game::Cell* cell = nullptr);
+    void StartLevel(int pictureIndex, game::LevelCell* cell = nullptr);
     // Raises PictureBuilt without a build and steps until rotation is enabled.
     void EnableRotationWithoutPicture();
     // Steps until Finished has been raised count times in all; false if it did not happen in time.

@@ -32,6 +32,7 @@ struct DragInput : ::testing::Test {
         surface->AddComponent<Graphic>();
         panel = surface->AddComponent<InputPanel>();
         GameScreen::Instance().inGame = true;
+        run.Step();
     }
     ~DragInput() override { Screen::SetSize(1080, 1920); }
 };

@@ -1,7 +1,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/scenes/TutorialPlaylist.h"
-#include "game/ui/UIController.h"
+#include "game/panels/UIController.h"
 #include "tests/support/GameplayScene.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST(ListenerLifetime, AListenerDiesWithTheComponentThatAddedIt) {
     const Case cases[] = {
         {"the rotation on PictureBuilt",
          [](GameplayScene& scene) -> Component* {
-             scene.rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Gallery, nullptr, {});
+             scene.rotate->PrepareForPicture(game::OutcomeKind::Gallery, nullptr, {});
              return scene.rotate;
          },
          [](GameplayScene& scene) { scene.builder->PictureBuilt().Invoke(); },

@@ -82,7 +82,7 @@ TEST(PictureRotateStart, RotationStartsATenthOfARealSecondAfterTheBuildWhateverT
         SCOPED_TRACE(timeScale);
         GameplayScene scene;
         Time::SetTimeScale(timeScale);
-        scene.rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Gallery, nullptr, {});
+        scene.rotate->PrepareForPicture(game::OutcomeKind::Gallery, nullptr, {});
         scene.builder->PictureBuilt().Invoke();
         const Quaternion start = scene.pictureRoot->rotation();
         scene.input->SetDeltaY(0.5f);
@@ -99,10 +99,14 @@ TEST(PictureRotateStart, RotationStartsATenthOfARealSecondAfterTheBuildWhateverT
 
 TEST(PictureRotateStart, ASecondPrepareLeavesOneRandomStartAndOneDelayedEnable) {
     GameplayScene scene(noTargets, 7);
-    scene.rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Gallery, nullptr, {});
-    scene.rotate->PrepareForPicture(game::WinScreen::OutcomeKind::Tutorial, nullptr, {});
+    std::vector<game::OutcomeKind> prepared;
+    scene.rotate->LevelPrepared().AddListener(
+        [&](game::OutcomeKind outcome) { prepared.push_back(outcome); });
+    scene.rotate->PrepareForPicture(game::OutcomeKind::Gallery, nullptr, {});
+    scene.rotate->PrepareForPicture(game::OutcomeKind::Tutorial, nullptr, {});
     EXPECT_EQ(scene.builder->PictureBuilt().listenerCount(), 2);
-    EXPECT_EQ(game::WinScreen::Instance().outcome(), game::WinScreen::OutcomeKind::Tutorial);
+    EXPECT_EQ(prepared,
+              (std::vector<game::OutcomeKind>{game::OutcomeKind::Gallery, game::OutcomeKind::Tutorial}));
 
     Random::InitState(99);
     const int x = Random::Range(0, 360);

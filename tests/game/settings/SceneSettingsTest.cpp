@@ -6,7 +6,7 @@
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
 #include "game/scenes/TutorialPlaylist.h"
-#include "game/ui/UIController.h"
+#include "game/panels/UIController.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

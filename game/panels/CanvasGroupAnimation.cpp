@@ -1,4 +1,4 @@
-#include "game/ui/CanvasGroupAnimation.h"
+#include "game/panels/CanvasGroupAnimation.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/ui/CanvasGroupAnimation.h"
+#include "game/panels/CanvasGroupAnimation.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,7 +1,7 @@
-#include "game/ui/UIController.h"
+#include "game/panels/UIController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/CanvasGroupAnimation.h"
+#include "game/panels/CanvasGroupAnimation.h"
 #include "tests/game/picture/PictureTestScene.h"
 #include "tests/support/TestEngine.h"
 

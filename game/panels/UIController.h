@@ -3,14 +3,15 @@
 #include "engine/objects/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/Singleton.h"
-#include "game/ui/CanvasGroupAnimation.h"
+#include "game/panels/CanvasGroupAnimation.h"
 
 #include <functional>
 #include <vector>
 
 namespace game {
 
-// Switches between the game's screens, each a panel with a CanvasGroupAnimation, at one fade rate. A screen
+// Switches between the game's screens, each a panel with a CanvasGroupAnimation, at one fade rate, and
+// chooses the first screen at start. A screen
 // change hides the current panel with callbacks that show the next one, so the next screen appears only
 // after the current one has gone. A panel carries one set of callbacks at a time: each ShowPanel or
 // HidePanel replaces what an earlier call left, and a call during a fade reverses it from the current alpha.
@@ -32,6 +33,12 @@ public:
     void HidePanel(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks = {});
     // Sets both the interactable and the raycast-blocking flag.
     static void SetPanelInput(engine::CanvasGroup& group, bool on);
+    // The first screen: the gallery once the privacy policy has been accepted on an earlier start, else the
+    // privacy panel, whose consent starts the tutorial.
+    void ShowFirstScreen();
+
+protected:
+    void Start() override;
 
 private:
     void ReplaceCallbacks(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks);

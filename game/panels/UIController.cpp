@@ -1,8 +1,26 @@
-#include "game/ui/UIController.h"
+#include "game/panels/UIController.h"
 
+#include "game/core/SaveKeys.h"
 #include "game/picture/CreatePicture.h"
 
 namespace game {
+
+void UIController::Start() {
+    ShowFirstScreen();
+}
+
+void UIController::ShowFirstScreen() {
+    if (SaveKeys::StartPrivacyPolicy.Get() == 1) {
+        if (privacyPanel) {
+            privacyPanel->gameObject()->SetActive(false);
+        }
+        if (galleryPanel) {
+            ShowPanel(*galleryPanel);
+        }
+    } else if (privacyPanel) {
+        privacyPanel->gameObject()->SetActive(true);
+    }
+}
 
 void UIController::ShowPanel(CanvasGroupAnimation& panel,
                              const std::vector<std::function<void()>>& callbacks) {

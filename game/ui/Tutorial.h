@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/events/Event.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Object.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+// The guided first run: the tutorial database's pictures one after another, each followed by the win
+// screen, whose continue button calls PlayNext again; after the last picture the gallery opens. A picture
+// is recorded as complete ("Picture{0}Complete", the gallery's key of the same index) only by the following
+// PlayNext, so closing the app on its win screen leaves it unrecorded. The sequence is held in memory: an
+// interrupted tutorial is not resumed.
+class Tutorial : public Singleton<Tutorial> {
+public:
+    // The clustering the tutorial's pictures are built with: easy, large clusters.
+    int clusterChance = 90;
+    int clusterChanceStep = 3;
+    // Deactivated while tutorial pictures are played, activated when the tutorial ends.
+    engine::Ref<engine::GameObject> hiddenDuringTutorial;
+    // Pictures in the tutorial database, counted at wake.
+    int pictureCount = 0;
+    // Index of the next tutorial picture, 0 at each start of the app.
+    int nextPicture = 0;
+
+    // Records the previous picture and builds the next one, or ends the tutorial and shows the gallery.
+    void PlayNext();
+    // Raised as the tutorial ends, before the gallery shows, so the gallery can redraw what was completed.
+    engine::Event<>& Ended() { return ended; }
+
+protected:
+    void Awake() override;
+
+private:
+    void RecordPrevious() const;
+    void End();
+    void StartPicture();
+
+    engine::Event<> ended;
+};
+
+} // namespace game
