@@ -2,12 +2,62 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveKeys.h"
+#include "game/gameplay/PictureRotate.h"
+#include "game/panels/UIController.h"
+#include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
+#include "game/ui/GameScreen.h"
 
 namespace game {
+
+void Cell::Start() {
+    if (auto* button = gameObject()->GetComponent<engine::Button>()) {
+        button->onClick.AddListener(*this, [this] { OnCellTapped(); });
+    }
+}
+
+void Cell::OnCellTapped() {
+    switch (currentState) {
+    case CellState::Open:
+        PlayPicture();
+        break;
+    case CellState::Completed:
+        ShowFinishedPicture();
+        break;
+    case CellState::Locked:
+        break;
+    }
+}
+
+// The build routine belongs to the cell; the gallery panel stays active while faded out, so it runs to
+// its end. PrepareForPicture comes in the same frame, before the build can report the picture built.
+void Cell::PlayPicture() {
+    StartRoutine(CreatePicture::Instance().BuildPicture(*DataBaseGetter::Instance().galleryDatabase,
+                                                        pictureIndex, false, 0, 0));
+    UIController& ui = UIController::Instance();
+    ui.HidePanel(*ui.galleryPanel,
+                 {[] { UIController::Instance().ShowPanel(*UIController::Instance().gamePanel); },
+                  [] { GameScreen::Instance().EnterGame(OutcomeKind::Gallery); }});
+    PictureRotate::Instance().PrepareForPicture(OutcomeKind::Gallery, this, {});
+}
+
+// The finished picture, built flat and coloured, faces the viewer at the first solution.
+void Cell::ShowFinishedPicture() {
+    CreatePicture& builder = CreatePicture::Instance();
+    StartRoutine(builder.BuildPicture(*DataBaseGetter::Instance().galleryDatabase, pictureIndex, true, 0, 0));
+    PictureRotate& rotate = PictureRotate::Instance();
+    const engine::Vector2 front =
+        rotate.targetAngles.empty() ? engine::Vector2{} : rotate.targetAngles.front();
+    builder.ResetPixelRotations({front.x, front.y, 0});
+    rotate.SetRotation({front.x, front.y, 0});
+    UIController& ui = UIController::Instance();
+    ui.HidePanel(*ui.galleryPanel,
+                 {[] { UIController::Instance().ShowPanel(*UIController::Instance().winPanel); }});
+}
 
 void Cell::Refresh(int index) {
     pictureIndex = index;

@@ -20,6 +20,8 @@ enum class CellState { Open = 0, Locked = 1, Completed = 2 };
 // follows the save store: the finished sprite once the picture is complete, a lock with the watched and
 // needed ad counts while it still needs rewarded ads, otherwise the picture's number (index + 1).
 //
+// Tapping it starts the level, or shows the finished picture on the win screen.
+//
 // The faces are set in the editor: openGroup's object carries a Text for the number, lockGroup has a child
 // object "Text" with a Text for the counts and must be active from the start, completeGroup's object
 // carries an Image for the sprite.
@@ -37,8 +39,19 @@ public:
     void MarkCompleted() override;
 
     CellState state() const { return currentState; }
+    int index() const { return pictureIndex; }
+
+    // The click handler of the cell's button: plays an open picture, shows a completed one on the win
+    // screen turned to its solution, and asks for a rewarded ad to open a locked one.
+    void OnCellTapped();
+
+protected:
+    // Binds OnCellTapped to the button on the same object.
+    void Start() override;
 
 private:
+    void PlayPicture();
+    void ShowFinishedPicture();
     const Palette* FindPicture(int index) const;
     bool FacesWired() const;
     engine::Text* OpenLabel() const;

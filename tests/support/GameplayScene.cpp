@@ -22,7 +22,7 @@ template <class T> T* AddInactive(GameObject*& object, const char* name) {
     return object->AddComponent<T>();
 }
 
-// A full-screen panel, hidden until shown; under the drag surface, so it never takes the level's drags.
+// A full-screen panel without a graphic of its own, hidden until shown: only its buttons take pointers.
 game::CanvasGroupAnimation* HiddenPanel(const char* name, Transform* canvas) {
     GameObject* panel = GameObject::Create(name);
     panel->transform()->SetParent(canvas);
@@ -76,7 +76,14 @@ GameplayScene::GameplayScene(std::vector<Vector2> targetAngles, unsigned seed,
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>();
-    auto* ui = AddInactive<game::UIController>(object, "UIController");
+    // First under the canvas, so the panels' buttons lie over it.
+    GameObject* panel = GameObject::Create("InputPanel");
+    panel->transform()->SetParent(canvas->transform());
+    panel->AddComponent<RectTransform>()->Fill();
+    panel->AddComponent<Graphic>()->color = Color::clear();
+    input = panel->AddComponent<game::InputPanel>();
+
+    ui = AddInactive<game::UIController>(object, "UIController");
     ui->galleryPanel = HiddenPanel("GalleryPanel", canvas->transform());
     ui->privacyPanel = HiddenPanel("PrivacyPanel", canvas->transform());
     ui->gamePanel = HiddenPanel("GamePanel", canvas->transform());
@@ -85,12 +92,6 @@ GameplayScene::GameplayScene(std::vector<Vector2> targetAngles, unsigned seed,
     ratePanel = HiddenPanel("RatePanel", canvas->transform());
     ui->ratePanel = ratePanel;
     object->SetActive(true);
-
-    GameObject* panel = GameObject::Create("InputPanel");
-    panel->transform()->SetParent(canvas->transform());
-    panel->AddComponent<RectTransform>()->Fill();
-    panel->AddComponent<Graphic>()->color = Color::clear();
-    input = panel->AddComponent<game::InputPanel>();
 
     progress = GameObject::Create("LevelProgress")->AddComponent<game::LevelProgress>();
     buildRunner = GameObject::Create("BuildRunner")->AddComponent<BuildRunner>();

@@ -7,11 +7,11 @@
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
+#include "game/panels/CanvasGroupAnimation.h"
+#include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
-#include "game/panels/CanvasGroupAnimation.h"
-#include "game/panels/UIController.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/TestEngine.h"
 
@@ -22,7 +22,7 @@ namespace testing_support {
 
 // The playing field of the main scene, assembled in code: a main camera, the picture root at the origin
 // carrying PictureRotate, the pixel pool with its template, CreatePicture, a gallery database with one
-// picture, a full-screen InputPanel under a canvas over the six hidden panels of a UIController, and
+// picture, a full-screen InputPanel under a canvas with the six hidden panels of a UIController over it, and
 // LevelProgress.
 // The save store's key prefix is "pc_", so keys written past it stand out. Analytics events are recorded.
 struct GameplayScene {
@@ -53,6 +53,7 @@ struct GameplayScene {
     game::CreatePicture* builder;
     game::InputPanel* input;
     game::LevelProgress* progress;
+    game::UIController* ui;
     game::CanvasGroupAnimation* ratePanel;
     engine::Behaviour* buildRunner;
     int solvedCount = 0;
