@@ -71,8 +71,8 @@ std::optional<std::string> FindIndexFault(SDL_Surface& surface) {
         for (int x = 0; x < surface.w && !fault; ++x) {
             if (row[x] >= entries) {
                 fault = "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                        ") from the top left holds " + "palette index " + std::to_string(row[x]) +
-                        ", past the " + std::to_string(entries) + " entries of its palette";
+                        ") from the top left holds palette index " + std::to_string(row[x]) + ", past the " +
+                        std::to_string(entries) + " entries of its palette";
             }
         }
     }

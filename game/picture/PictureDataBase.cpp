@@ -55,9 +55,9 @@ void Rebuild(Palette& record, const Texture& texture) {
     }
 }
 
-// The record rebuilt from its sprite, or why it cannot be.
-std::optional<std::string> FindGenerateFault(std::size_t picture, Palette& record,
-                                             const TextureLoader& loadTexture) {
+// Rebuilds the record from its sprite; answers why it cannot, or nothing.
+std::optional<std::string> GenerateRecord(std::size_t picture, Palette& record,
+                                          const TextureLoader& loadTexture) {
     if (!record.sprite) {
         return "picture " + std::to_string(picture) + " has no sprite";
     }
@@ -86,7 +86,7 @@ DataResult PictureDataBase::Generate(const TextureLoader& loadTexture) {
     std::vector<Palette> generated = pictures;
     for (std::size_t picture = 0; picture < generated.size(); ++picture) {
         if (const std::optional<std::string> fault =
-                FindGenerateFault(picture, generated[picture], loadTexture)) {
+                GenerateRecord(picture, generated[picture], loadTexture)) {
             return DataResult::Failure(*fault);
         }
     }
