@@ -3,12 +3,11 @@
 #include "engine/objects/GameObject.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/picture/TextFile.h"
 #include "tools/PixelArt.h"
 #include "tools/PngFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace tools {
@@ -34,13 +33,11 @@ std::vector<std::filesystem::path> Authoring::Sources(const std::filesystem::pat
 game::DataResult Authoring::Draw(const std::filesystem::path& source,
                                  const std::filesystem::path& outputFolder,
                                  std::vector<std::filesystem::path>& written) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        return game::DataResult::Failure(source.string() + ": cannot be opened");
+    std::string text;
+    if (game::DataResult read = game::TextFile::Read(source, text); !read.ok) {
+        return read;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const PixelArtRead read = PixelArt::Parse(text.str());
+    const PixelArtRead read = PixelArt::Parse(text);
     if (!read.art) {
         return game::DataResult::Failure(source.string() + ": " + read.error);
     }
@@ -63,8 +60,9 @@ game::DataResult Authoring::Generate(const std::filesystem::path& databaseFile) 
     game::DatabaseFile file(databaseFile);
     game::DataResult result = file.Read(database);
     if (result.ok) {
-        result =
-            database.Generate([](const engine::Sprite& sprite) { return PngFile::Read(sprite.texturePath); });
+        result = database.Generate([](const engine::Sprite& sprite, int maxTexels) {
+            return PngFile::Read(sprite.texturePath, maxTexels);
+        });
         if (!result.ok) {
             result.error = databaseFile.string() + ": " + result.error;
         }

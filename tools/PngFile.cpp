@@ -4,9 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace tools {
 
@@ -26,16 +31,76 @@ int SurfaceRow(int textureRow, int height) {
     return height - 1 - textureRow;
 }
 
+std::uint32_t BigEndian(const std::uint8_t* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// The size from a PNG's header chunk, which a PNG starts with right after its signature; or why there is
+// none.
+std::optional<game::TextureSize> ReadSize(const std::filesystem::path& path, std::string& error) {
+    static constexpr std::array<std::uint8_t, 16> start = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::array<std::uint8_t, 24> header{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    const std::uint32_t width = BigEndian(&header[16]);
+    const std::uint32_t height = BigEndian(&header[20]);
+    if (!in || !std::equal(start.begin(), start.end(), header.begin()) || width == 0 || height == 0 ||
+        width > INT_MAX || height > INT_MAX) {
+        error = "is not a PNG file";
+        return std::nullopt;
+    }
+    return game::TextureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// SDL_image keeps an indexed image's indices as the file has them and its palette as long as the file's;
+// an index past the palette would convert to a clear texel.
+std::optional<std::string> FindIndexFault(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_INDEX8 || SDL_LockSurface(&surface) != 0) {
+        return std::nullopt;
+    }
+    const int entries = surface.format->palette->ncolors;
+    std::optional<std::string> fault;
+    for (int y = 0; y < surface.h && !fault; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w && !fault; ++x) {
+            if (row[x] >= entries) {
+                fault = "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                        ") from the top left holds palette index " + std::to_string(row[x]) + ", past the " +
+                        std::to_string(entries) + " entries of its palette";
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return fault;
+}
+
 } // namespace
 
-game::TextureRead PngFile::Read(const std::filesystem::path& path) {
+game::TextureRead PngFile::Read(const std::filesystem::path& path, int maxTexels) {
+    std::string error;
+    const std::optional<game::TextureSize> size = ReadSize(path, error);
+    if (!size) {
+        return game::TextureRead::Failure(error);
+    }
+    if (static_cast<long long>(size->width) * size->height > maxTexels) {
+        return game::TextureRead::TooLarge(*size);
+    }
     Surface loaded(IMG_Load(path.c_str()));
     if (!loaded) {
-        return {std::nullopt, IMG_GetError()};
+        return game::TextureRead::Failure(IMG_GetError());
+    }
+    if (std::optional<std::string> fault = FindIndexFault(*loaded)) {
+        return game::TextureRead::Failure(*fault);
     }
     Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
-        return {std::nullopt, SDL_GetError()};
+        return game::TextureRead::Failure(SDL_GetError());
     }
     game::Texture texture(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
@@ -48,7 +113,7 @@ game::TextureRead PngFile::Read(const std::filesystem::path& path) {
         }
     }
     SDL_UnlockSurface(rgba.get());
-    return {std::move(texture), {}};
+    return game::TextureRead::Success(std::move(texture));
 }
 
 game::DataResult PngFile::Write(const std::filesystem::path& path, const game::Texture& texture) {

@@ -7,20 +7,26 @@
 #include "engine/runtime/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/picture/PictureRecord.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace game {
 
 namespace {
 
-constexpr int PoolSize = 4096;
+constexpr int PoolSize = PictureDataBase::MaxPixels;
 constexpr int PoolPixelsPerFrame = 200;
 constexpr int ActivationPasses = 20;
 constexpr int CameraMargin = 5;
 constexpr int CandidatesPerGroupingFrame = 8;
+// Queued joins a cluster may reach per pixel of the picture before it stops growing. A pixel is queued once
+// for every path that reaches it while it waits, so high chances with small steps would grow the queue
+// without end; the shipped chances (60, step 30) queue at most 20 joins in all and at most 4 per pixel.
+constexpr int QueuedJoinsPerPixel = 8;
 // Group objects are told from pixels by this name alone.
 constexpr std::string_view GroupName = "Parent";
 // Read and written without the save store's prefix: it marks the first build since installation.
@@ -46,29 +52,6 @@ std::size_t CountPixels(const Palette& record) {
                                                    [](std::uint8_t value) { return value != 0; }));
     }
     return count;
-}
-
-// Why the placement loop could not read the record safely, or nothing.
-std::string FindRecordFault(const Palette& record) {
-    if (record.twoGrid.empty()) {
-        return "the picture has no columns";
-    }
-    const std::size_t height = record.twoGrid[0].gridElements.size();
-    for (std::size_t x = 0; x < record.twoGrid.size(); ++x) {
-        const std::vector<std::uint8_t>& column = record.twoGrid[x].gridElements;
-        if (column.size() != height) {
-            return "column " + std::to_string(x) + " has " + std::to_string(column.size()) +
-                   " cells, column 0 has " + std::to_string(height);
-        }
-        for (std::size_t y = 0; y < height; ++y) {
-            if (column[y] != 0 && column[y] >= record.palette.size()) {
-                return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") holds palette index " +
-                       std::to_string(column[y]) + ", the palette has " +
-                       std::to_string(record.palette.size()) + " entries";
-            }
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -116,6 +99,7 @@ engine::Routine CreatePicture::BuildPicture(PictureDataBase& database, int pictu
     if (std::string fault = FindBuildFault(database, pictureIndex); !fault.empty()) {
         engine::Log::Error("CreatePicture: cannot build picture " + std::to_string(pictureIndex) +
                            " of database '" + DatabaseName(database) + "': " + fault);
+        buildRefused.Invoke();
         co_return;
     }
     RunningBuild running(*this);
@@ -160,8 +144,8 @@ std::string CreatePicture::FindBuildFault(const PictureDataBase& database, int p
         return "no such picture, the database holds " + std::to_string(database.pictures.size());
     }
     const Palette& record = database.pictures[static_cast<std::size_t>(pictureIndex)];
-    if (std::string fault = FindRecordFault(record); !fault.empty()) {
-        return fault;
+    if (const std::optional<std::string> fault = PictureRecord::FindFault(record)) {
+        return "the picture " + *fault;
     }
     if (const std::size_t needed = CountPixels(record); needed > pool.size()) {
         return "it needs " + std::to_string(needed) + " pixels, the pool holds " +
@@ -255,14 +239,24 @@ engine::Routine CreatePicture::GroupPixels(PixelGrid grid, int clusterChance, in
     RunningBuild running(*this);
     const int startChance = clusterChance != 0 ? clusterChance : this->clusterChance;
     const int chanceStep = clusterChanceStep != 0 ? clusterChanceStep : this->clusterChanceStep;
+    const std::size_t queueBound = static_cast<std::size_t>(QueuedJoinsPerPixel * pictureRoot->childCount());
 
     // The index walks the root's child list as it is at each test: pixels taken into a cluster leave it.
     std::vector<FrontierEntry> frontier;
+    bool boundReached = false;
     int index = 0;
     while (index < pictureRoot->childCount()) {
         engine::Transform& candidate = *pictureRoot->GetChild(index);
-        const bool grew =
-            candidate.childCount() == 0 && GrowCluster(grid, candidate, frontier, startChance, chanceStep);
+        const bool grew = candidate.childCount() == 0 &&
+                          GrowCluster(grid, candidate, frontier, startChance, chanceStep, queueBound);
+        // A cluster cut short leaves its queue past the bound.
+        if (frontier.size() > queueBound && !boundReached) {
+            boundReached = true;
+            engine::Log::Warning("CreatePicture: clustering a " + std::to_string(grid.Width()) + " x " +
+                                 std::to_string(grid.Height()) + " picture queued more than " +
+                                 std::to_string(queueBound) +
+                                 " joins for one cluster; clusters stop growing there");
+        }
         ++index;
         if (grew && index % CandidatesPerGroupingFrame == 0) {
             co_await engine::NextFrame{};
@@ -284,16 +278,18 @@ engine::Routine CreatePicture::GroupPixels(PixelGrid grid, int clusterChance, in
 }
 
 // Floods out from the candidate through free neighbours; every pixel reached moves under the candidate.
-// Returns whether any did.
+// Returns whether any did. Once more than queueBound joins are queued the cluster stops growing, and the
+// pixels still queued stay free.
 bool CreatePicture::GrowCluster(const PixelGrid& grid, engine::Transform& candidate,
-                                std::vector<FrontierEntry>& frontier, int startChance, int chanceStep) const {
+                                std::vector<FrontierEntry>& frontier, int startChance, int chanceStep,
+                                std::size_t queueBound) const {
     frontier.clear();
     SpreadFrom(grid, grid.CellOf(&candidate), frontier, startChance, chanceStep);
     if (frontier.empty()) {
         return false;
     }
     // Entries are handled first in, first out; handled ones stay behind `next` rather than being removed.
-    for (std::size_t next = 0; next < frontier.size(); ++next) {
+    for (std::size_t next = 0; next < frontier.size() && frontier.size() <= queueBound; ++next) {
         const FrontierEntry entry = frontier[next];
         SpreadFrom(grid, grid.CellOf(entry.pixel), frontier, entry.chance, chanceStep);
         if (entry.pixel != &candidate) {

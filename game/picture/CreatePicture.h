@@ -38,8 +38,10 @@ public:
     // The build routine, not started; the caller runs it on its own component. showFinished lays the picture
     // out flat and fully coloured, without clusters, scatter or PictureBuilt. A clusterChance or
     // clusterChanceStep of 0 takes the field of that name. A build whose database index is invalid, whose
-    // record is malformed, that needs more pixels than the pool holds, or that would overlap a running build
-    // logs an error naming the database and index and does nothing.
+    // record the builder cannot use (PictureRecord), that needs more pixels than the pool holds, or that
+    // would overlap a running build logs an error naming the database and index, raises BuildRefused and
+    // does nothing else. A cluster stops growing once its queue of joins passes 8 per pixel of the picture,
+    // which only chances far above the shipped ones reach, with one warning per build.
     engine::Routine BuildPicture(PictureDataBase& database, int pictureIndex, bool showFinished,
                                  int clusterChance, int clusterChanceStep);
 
@@ -55,6 +57,9 @@ public:
 
     // Raised once per build for play, when grouping and scatter are done, in the first activation frame.
     engine::Event<>& PictureBuilt() { return pictureBuilt; }
+    // Raised when BuildPicture refuses a build, after its error is logged, so that whoever waits for the
+    // picture can give up.
+    engine::Event<>& BuildRefused() { return buildRefused; }
     // The pixels of the current picture in placement order, followed by the cluster objects.
     const std::vector<engine::Ref<engine::Transform>>& PlacedObjects() const { return placedObjects; }
 
@@ -79,7 +84,8 @@ private:
     // Clustering: grows a cluster from every free pixel in turn, then wraps each in a group object.
     engine::Routine GroupPixels(PixelGrid grid, int clusterChance, int clusterChanceStep);
     bool GrowCluster(const PixelGrid& grid, engine::Transform& candidate,
-                     std::vector<FrontierEntry>& frontier, int startChance, int chanceStep) const;
+                     std::vector<FrontierEntry>& frontier, int startChance, int chanceStep,
+                     std::size_t queueBound) const;
     void SpreadFrom(const PixelGrid& grid, PixelGrid::Cell cell, std::vector<FrontierEntry>& frontier,
                     int chance, int chanceStep) const;
     void TrySpread(const PixelGrid& grid, PixelGrid::Cell cell, std::vector<FrontierEntry>& frontier,
@@ -93,6 +99,7 @@ private:
     std::vector<engine::Ref<engine::Transform>> facingObjects;
     std::vector<engine::Ref<engine::SpriteRenderer>> pixelRenderers;
     engine::Event<> pictureBuilt;
+    engine::Event<> buildRefused;
     // Build and grouping routines alive; a stopped build's grouping keeps running until it ends.
     int runningBuildRoutines = 0;
 };

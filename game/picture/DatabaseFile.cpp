@@ -1,6 +1,8 @@
 #include "game/picture/DatabaseFile.h"
 
 #include "engine/core/NumberFormat.h"
+#include "game/picture/PictureRecord.h"
+#include "game/picture/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,7 @@
 #include <climits>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -148,43 +151,59 @@ std::vector<GridElement> ReadGrid(const Json& record, const std::string& where) 
     return grid;
 }
 
-// The builder's needs of a record; empty when it has none of the faults.
-std::string RecordFault(const Palette& record) {
-    if (record.twoGrid.empty()) {
-        return "has no columns";
+// Parses the text as far as its first fault to learn where that is: Json::parse reports some faults, a
+// number too large for a double among them, without a position.
+class FaultLocator : public Json::json_sax_t {
+public:
+    static std::size_t FaultByte(const std::string& text) {
+        FaultLocator locator;
+        Json::sax_parse(text, &locator);
+        return locator.byte;
     }
-    const std::size_t height = record.twoGrid[0].gridElements.size();
-    if (height == 0) {
-        return "has columns without cells";
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
+        byte = position;
+        return false;
     }
-    for (std::size_t column = 1; column < record.twoGrid.size(); ++column) {
-        const std::size_t length = record.twoGrid[column].gridElements.size();
-        if (length != height) {
-            return "has columns of unequal length: column " + std::to_string(column) + " has " +
-                   std::to_string(length) + " cells, column 0 has " + std::to_string(height);
+
+private:
+    // The parser's count: 1 for the first character, the text's size + 1 for its end.
+    std::size_t byte = 0;
+};
+
+// "line L, column C", both from 1, of the character at the parser's byte count.
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+    const std::size_t offset = std::min(std::max<std::size_t>(byte, 1) - 1, text.size());
+    const std::size_t newline = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
+    const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The library's message without its tag and, where it gives one, its own position.
+std::string JsonDetail(const Json::exception& error) {
+    std::string_view detail = error.what();
+    if (const std::size_t tagEnd = detail.find("] "); tagEnd != std::string_view::npos) {
+        detail.remove_prefix(tagEnd + 2);
+    }
+    if (detail.starts_with("parse error")) {
+        if (const std::size_t positionEnd = detail.find(": "); positionEnd != std::string_view::npos) {
+            detail.remove_prefix(positionEnd + 2);
         }
     }
-    if (record.palette.size() > PictureDataBase::MaxColors + 1) {
-        return "has " + std::to_string(record.palette.size()) + " palette entries, more than " +
-               std::to_string(PictureDataBase::MaxColors + 1);
-    }
-    int pixels = 0;
-    for (std::size_t column = 0; column < record.twoGrid.size(); ++column) {
-        const std::vector<std::uint8_t>& cells = record.twoGrid[column].gridElements;
-        for (std::size_t row = 0; row < cells.size(); ++row) {
-            if (cells[row] >= record.palette.size()) {
-                return "has cell index " + std::to_string(cells[row]) + " at column " +
-                       std::to_string(column) + ", row " + std::to_string(row) + ", outside its palette of " +
-                       std::to_string(record.palette.size()) + " entries";
-            }
-            pixels += cells[row] != 0 ? 1 : 0;
-        }
-    }
-    if (pixels > PictureDataBase::MaxPixels) {
-        return "has " + std::to_string(pixels) + " non-empty cells, more than " +
-               std::to_string(PictureDataBase::MaxPixels);
-    }
-    return {};
+    return std::string(detail);
 }
 
 std::string FormatString(const std::string& text) {
@@ -224,6 +243,61 @@ std::filesystem::path Canonical(const std::filesystem::path& path) {
     return error ? path.lexically_normal() : resolved;
 }
 
+// Reads one record and, for the game, checks it; spriteText is set to its "sprite" as written.
+Palette ReadRecord(const Json& record, const std::string& where, const DatabaseFile& databaseFile,
+                   bool checkRecords, std::string& spriteText) {
+    if (!record.is_object()) {
+        Fail(where + "must be an object");
+    }
+    RejectUnknownFields(record, {"divideNum", "sprite", "countAdsForOpen", "palette", "twoGrid"}, where);
+    Palette loaded;
+    loaded.divideNum = ReadCount(record, "divideNum", loaded.divideNum, where);
+    spriteText = ReadSpriteText(record, where);
+    loaded.countAdsForOpen = ReadCount(record, "countAdsForOpen", loaded.countAdsForOpen, where);
+    loaded.palette = ReadPalette(record, where);
+    loaded.twoGrid = ReadGrid(record, where);
+    engine::Sprite sprite{databaseFile.ResolveSprite(spriteText)};
+    if (loaded.width() > 0 && loaded.height() > 0) {
+        sprite.width = loaded.width();
+        sprite.height = loaded.height();
+    }
+    if (checkRecords) {
+        if (const std::optional<std::string> fault = PictureRecord::FindFault(loaded)) {
+            Fail(where + *fault);
+        }
+        std::error_code unreadable;
+        if (!std::filesystem::is_regular_file(sprite.texturePath, unreadable)) {
+            Fail(where + "sprite file " + sprite.texturePath.string() + " is missing");
+        }
+    }
+    loaded.sprite = std::make_shared<const engine::Sprite>(std::move(sprite));
+    return loaded;
+}
+
+Contents ReadContents(const Json& root, const std::string& file, const DatabaseFile& databaseFile,
+                      bool checkRecords) {
+    if (!root.is_object()) {
+        Fail(file + "must hold an object with \"editorNumber\" and \"pictures\"");
+    }
+    RejectUnknownFields(root, {"editorNumber", "pictures"}, file);
+    Contents contents;
+    contents.editorNumber = ReadEditorNumber(root, file);
+    static const Json noPictures = Json::array();
+    const auto found = root.find("pictures");
+    const Json& records = found != root.end() ? *found : noPictures;
+    if (!records.is_array()) {
+        Fail(file + "field \"pictures\" must be a list of pictures");
+    }
+    for (std::size_t picture = 0; picture < records.size(); ++picture) {
+        const std::string where = file + "picture " + std::to_string(picture) + ": ";
+        std::string spriteText;
+        contents.pictures.push_back(
+            ReadRecord(records[picture], where, databaseFile, checkRecords, spriteText));
+        contents.spriteTexts.push_back(spriteText);
+    }
+    return contents;
+}
+
 } // namespace
 
 DatabaseFile::DatabaseFile(std::filesystem::path path) : filePath(std::move(path)) {}
@@ -241,62 +315,26 @@ DataResult DatabaseFile::Read(PictureDataBase& database) {
 }
 
 DataResult DatabaseFile::ReadInto(PictureDataBase& database, bool checkRecords) {
+    std::string text;
+    if (DataResult read = TextFile::Read(filePath, text); !read.ok) {
+        return read;
+    }
     const std::string file = filePath.string() + ": ";
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
-        return DataResult::Failure(file + "cannot be opened");
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::exception& error) {
+        return DataResult::Failure(file + "is not valid JSON at " +
+                                   LineAndColumn(text, FaultLocator::FaultByte(text)) + ": " +
+                                   JsonDetail(error));
     }
     Contents contents;
     try {
-        const Json root = Json::parse(in);
-        if (!root.is_object()) {
-            Fail(file + "must hold an object with \"editorNumber\" and \"pictures\"");
-        }
-        RejectUnknownFields(root, {"editorNumber", "pictures"}, file);
-        contents.editorNumber = ReadEditorNumber(root, file);
-        static const Json noPictures = Json::array();
-        const auto found = root.find("pictures");
-        const Json& records = found != root.end() ? *found : noPictures;
-        if (!records.is_array()) {
-            Fail(file + "field \"pictures\" must be a list of pictures");
-        }
-        for (std::size_t picture = 0; picture < records.size(); ++picture) {
-            const Json& record = records[picture];
-            const std::string where = file + "picture " + std::to_string(picture) + ": ";
-            if (!record.is_object()) {
-                Fail(where + "must be an object");
-            }
-            RejectUnknownFields(record, {"divideNum", "sprite", "countAdsForOpen", "palette", "twoGrid"},
-                                where);
-            Palette loaded;
-            loaded.divideNum = ReadCount(record, "divideNum", loaded.divideNum, where);
-            const std::string spriteText = ReadSpriteText(record, where);
-            loaded.countAdsForOpen = ReadCount(record, "countAdsForOpen", loaded.countAdsForOpen, where);
-            loaded.palette = ReadPalette(record, where);
-            loaded.twoGrid = ReadGrid(record, where);
-            engine::Sprite sprite{ResolveSprite(spriteText)};
-            if (loaded.width() > 0 && loaded.height() > 0) {
-                sprite.width = loaded.width();
-                sprite.height = loaded.height();
-            }
-            if (checkRecords) {
-                const std::string fault = RecordFault(loaded);
-                if (!fault.empty()) {
-                    Fail(where + fault);
-                }
-                std::error_code unreadable;
-                if (!std::filesystem::is_regular_file(sprite.texturePath, unreadable)) {
-                    Fail(where + "sprite file " + sprite.texturePath.string() + " is missing");
-                }
-            }
-            loaded.sprite = std::make_shared<const engine::Sprite>(std::move(sprite));
-            contents.pictures.push_back(std::move(loaded));
-            contents.spriteTexts.push_back(spriteText);
-        }
-    } catch (const Json::parse_error& error) {
-        return DataResult::Failure(file + "is not valid JSON: " + error.what());
+        contents = ReadContents(root, file, *this, checkRecords);
     } catch (const FormFault& fault) {
         return DataResult::Failure(fault.message);
+    } catch (const Json::exception& error) {
+        return DataResult::Failure(file + JsonDetail(error));
     }
     database.editorNumber = contents.editorNumber;
     database.pictures = std::move(contents.pictures);

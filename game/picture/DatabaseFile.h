@@ -18,17 +18,17 @@ namespace game {
 // per column from the left edge, each column bottom row first. A record may leave out every field but
 // "sprite": the others take the record's defaults. Unknown fields are errors.
 //
-// Every error names the file and, where there is one, the picture index and the field or fault. A failed
-// read leaves the database as it was.
+// Every error names the file and, where there is one, the picture index and the field or fault; text that is
+// not valid JSON, with the line and column of the fault, from 1. A file that cannot be read, is a folder or
+// is not valid JSON is an error like any other. A failed read leaves the database as it was.
 class DatabaseFile {
 public:
     explicit DatabaseFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return filePath; }
 
-    // For the game: reads the file and checks every record as the builder needs it (at least one column,
-    // columns of equal length, at most 256 palette entries, every cell inside the palette, at most
-    // PictureDataBase::MaxPixels non-empty cells, the sprite file present).
+    // For the game: reads the file and checks every record as the builder needs it (PictureRecord) and that
+    // its sprite file is present.
     DataResult Load(PictureDataBase& database);
     // For authoring: reads the file's form only, so records whose grids are not built yet are accepted.
     DataResult Read(PictureDataBase& database);

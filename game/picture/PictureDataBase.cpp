@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -29,142 +30,74 @@ std::string PictureName(std::size_t picture, const engine::Sprite& sprite) {
     return "picture " + std::to_string(picture) + " (sprite " + sprite.texturePath.string() + ")";
 }
 
-// Counts what the texture would need after reduction, stopping once a limit is passed.
-DataResult CheckLimits(const Texture& texture, int divideNum, const std::string& pictureName) {
-    std::vector<engine::Color> colors;
-    int pixels = 0;
+// The index of the colour in the palette, appending it when it is new. An index past 255 wraps; the record
+// check refuses such a palette.
+std::uint8_t IndexOf(std::vector<engine::Color>& palette, engine::Color color) {
+    const auto found = std::find(palette.begin(), palette.end(), color);
+    if (found == palette.end()) {
+        palette.push_back(color);
+        return static_cast<std::uint8_t>(palette.size() - 1);
+    }
+    return static_cast<std::uint8_t>(found - palette.begin());
+}
+
+// The palette gets its colours in the order they first appear, column by column from the left, each from
+// the bottom; entry 0 is the clear colour.
+void Rebuild(Palette& record, const Texture& texture) {
+    const int divideNum = std::max(record.divideNum, 1);
+    record.palette = {engine::Color::clear()};
+    record.twoGrid.assign(static_cast<std::size_t>(texture.width()), {});
     for (int x = 0; x < texture.width(); ++x) {
         for (int y = 0; y < texture.height(); ++y) {
-            const engine::Color reduced = Reduce(texture.Texel(x, y), std::max(divideNum, 1));
-            if (reduced.a == 0.0f) {
-                continue;
-            }
-            if (++pixels > PictureDataBase::MaxPixels) {
-                return DataResult::Failure(pictureName + " has more than " +
-                                           std::to_string(PictureDataBase::MaxPixels) + " opaque pixels");
-            }
-            if (std::find(colors.begin(), colors.end(), reduced) == colors.end()) {
-                colors.push_back(reduced);
-                if (static_cast<int>(colors.size()) > PictureDataBase::MaxColors) {
-                    return DataResult::Failure(pictureName + " has more than " +
-                                               std::to_string(PictureDataBase::MaxColors) +
-                                               " colours after reduction by " + std::to_string(divideNum));
-                }
-            }
+            const std::uint8_t index = IndexOf(record.palette, Reduce(texture.Texel(x, y), divideNum));
+            record.twoGrid[static_cast<std::size_t>(x)].gridElements.push_back(index);
         }
     }
-    return {};
+}
+
+// Rebuilds the record from its sprite; answers why it cannot, or nothing.
+std::optional<std::string> GenerateRecord(std::size_t picture, Palette& record,
+                                          const TextureLoader& loadTexture) {
+    if (!record.sprite) {
+        return "picture " + std::to_string(picture) + " has no sprite";
+    }
+    const std::string name = PictureName(picture, *record.sprite);
+    const TextureRead read = loadTexture(*record.sprite, PictureRecord::MaxPixels);
+    if (read.tooLarge) {
+        return name + " " + PictureRecord::FindSizeFault(read.tooLarge->width, read.tooLarge->height).value();
+    }
+    if (!read.texture) {
+        return name + " cannot be read: " + read.error;
+    }
+    if (const std::optional<std::string> fault =
+            PictureRecord::FindSizeFault(read.texture->width(), read.texture->height())) {
+        return name + " " + *fault;
+    }
+    Rebuild(record, *read.texture);
+    if (const std::optional<std::string> fault = PictureRecord::FindFault(record)) {
+        return name + " " + *fault;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 DataResult PictureDataBase::Generate(const TextureLoader& loadTexture) {
-    DataResult read = ReadTextures(loadTexture);
-    if (!read.ok) {
-        return read;
+    std::vector<Palette> generated = pictures;
+    for (std::size_t picture = 0; picture < generated.size(); ++picture) {
+        if (const std::optional<std::string> fault =
+                GenerateRecord(picture, generated[picture], loadTexture)) {
+            return DataResult::Failure(*fault);
+        }
     }
-    ClearAll();
-    BuildPalettes();
-    BuildGrids();
-    textures.clear();
+    for (Palette& record : generated) {
+        if (record.divideNum == 0) {
+            record.divideNum = 1;
+            engine::Log::Warning("Коефициент деления равен нулю!");
+        }
+    }
+    pictures = std::move(generated);
     return {};
-}
-
-DataResult PictureDataBase::ReadTextures(const TextureLoader& loadTexture) {
-    std::vector<Texture> read;
-    for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
-        const Palette& record = pictures[picture];
-        if (!record.sprite) {
-            return DataResult::Failure("picture " + std::to_string(picture) + " has no sprite");
-        }
-        const std::string name = PictureName(picture, *record.sprite);
-        TextureRead texture = loadTexture(*record.sprite);
-        if (!texture.texture) {
-            return DataResult::Failure(name + " cannot be read: " + texture.error);
-        }
-        DataResult limits = CheckLimits(*texture.texture, record.divideNum, name);
-        if (!limits.ok) {
-            return limits;
-        }
-        read.push_back(std::move(*texture.texture));
-    }
-    textures = std::move(read);
-    return {};
-}
-
-void PictureDataBase::ClearAll() {
-    for (Palette& record : pictures) {
-        record.palette.clear();
-        record.twoGrid.clear();
-    }
-}
-
-void PictureDataBase::BuildPalettes() {
-    for (int picture = 0; picture < static_cast<int>(pictures.size()); ++picture) {
-        pictures[picture].palette.push_back(engine::Color::clear());
-        BuildPalette(picture);
-    }
-}
-
-void PictureDataBase::BuildPalette(int picture) {
-    const Texture& texture = textures[picture];
-    for (int x = 0; x < texture.width(); ++x) {
-        for (int y = 0; y < texture.height(); ++y) {
-            AddPaletteColor(picture, x, y);
-        }
-    }
-}
-
-void PictureDataBase::AddPaletteColor(int picture, int x, int y) {
-    const engine::Color color = Quantize(textures[picture].Texel(x, y), picture);
-    if (color.a != 0.0f && !PaletteContains(picture, color)) {
-        pictures[picture].palette.push_back(color);
-    }
-}
-
-bool PictureDataBase::PaletteContains(int picture, engine::Color color) const {
-    const std::vector<engine::Color>& palette = pictures[picture].palette;
-    return std::find(palette.begin(), palette.end(), color) != palette.end();
-}
-
-engine::Color PictureDataBase::Quantize(engine::Color color, int picture) {
-    Palette& record = pictures[picture];
-    if (record.divideNum == 0) {
-        record.divideNum = 1;
-        engine::Log::Warning("Коефициент деления равен нулю!");
-    }
-    return Reduce(color, record.divideNum);
-}
-
-void PictureDataBase::BuildGrids() {
-    for (int picture = 0; picture < static_cast<int>(pictures.size()); ++picture) {
-        BuildGrid(picture);
-    }
-}
-
-void PictureDataBase::BuildGrid(int picture) {
-    const Texture& texture = textures[picture];
-    for (int x = 0; x < texture.width(); ++x) {
-        pictures[picture].twoGrid.emplace_back();
-        for (int y = 0; y < texture.height(); ++y) {
-            AddGridCell(picture, x, y);
-        }
-    }
-}
-
-void PictureDataBase::AddGridCell(int picture, int x, int y) {
-    const engine::Color color = Quantize(textures[picture].Texel(x, y), picture);
-    pictures[picture].twoGrid[x].gridElements.push_back(PaletteIndexOf(picture, color));
-}
-
-std::uint8_t PictureDataBase::PaletteIndexOf(int picture, engine::Color color) const {
-    const std::vector<engine::Color>& palette = pictures[picture].palette;
-    for (std::size_t index = 0; index < palette.size(); ++index) {
-        if (palette[index] == color) {
-            return static_cast<std::uint8_t>(index);
-        }
-    }
-    return 0;
 }
 
 } // namespace game

@@ -53,6 +53,72 @@ const std::string TwoByThree = "// a comment\n"
                                "..\n"
                                ".b\n";
 
+std::string BigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(Crc32(type + data));
+}
+
+std::string Signature() {
+    return "\x89PNG\r\n\x1a\n";
+}
+
+std::string Header(std::uint32_t width, std::uint32_t height, char bitDepth, char colourType) {
+    return Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string{bitDepth, colourType, 0, 0, 0});
+}
+
+// An indexed PNG written byte by byte, as no encoder would write one whose indices pass its palette: rows
+// top first, each index packed into bitDepth bits, under a palette of paletteEntries greys and an
+// uncompressed data stream.
+std::string IndexedPng(int bitDepth, int paletteEntries, const std::vector<std::vector<int>>& rows) {
+    std::string palette;
+    for (int entry = 0; entry < paletteEntries; ++entry) {
+        palette.append(3, static_cast<char>(255 - entry));
+    }
+    std::string pixels;
+    for (const std::vector<int>& row : rows) {
+        pixels.push_back(0);
+        std::string packed((row.size() * bitDepth + 7) / 8, '\0');
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const std::size_t bit = x * bitDepth;
+            packed[bit / 8] = static_cast<char>(packed[bit / 8] | row[x] << (8 - bitDepth - bit % 8));
+        }
+        pixels += packed;
+    }
+    std::uint32_t sum = 1, sumOfSums = 0;
+    for (const unsigned char byte : pixels) {
+        sum = (sum + byte) % 65521;
+        sumOfSums = (sumOfSums + sum) % 65521;
+    }
+    const auto length = static_cast<std::uint16_t>(pixels.size());
+    const std::string stored = {1, static_cast<char>(length), static_cast<char>(length >> 8),
+                                static_cast<char>(~length), static_cast<char>(~length >> 8)};
+    const std::string zlib = "\x78\x01" + stored + pixels + BigEndian(sumOfSums << 16 | sum);
+    return Signature() +
+           Header(static_cast<std::uint32_t>(rows[0].size()), static_cast<std::uint32_t>(rows.size()),
+                  static_cast<char>(bitDepth), 3) +
+           Chunk("PLTE", palette) + Chunk("IDAT", zlib) + Chunk("IEND", "");
+}
+
+// A PNG that stops after its header: readable for its size, not for its pixels.
+std::string HeaderOnlyPng(std::uint32_t width, std::uint32_t height) {
+    return Signature() + Header(width, height, 8, 6) + Chunk("IEND", "");
+}
+
 } // namespace
 
 TEST(AuthoringPixelArt, TheGridIsDrawnAsWrittenWithTheTopRowOnTop) {
@@ -144,6 +210,54 @@ TEST(AuthoringPng, PalettedImagesReadAsRgba) {
     EXPECT_FALSE(missing.error.empty());
 }
 
+TEST(AuthoringPng, AnIndexPastThePaletteIsRefusedNotReadAsClear) {
+    TempFolder folder;
+    struct Case {
+        int bitDepth;
+        std::vector<std::vector<int>> rows;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {8,
+         {{1, 0}, {1, 5}},
+         "pixel (1, 1) from the top left holds palette index 5, past the 2 entries of its palette"},
+        {4,
+         {{15, 0, 1}},
+         "pixel (0, 0) from the top left holds palette index 15, past the 2 entries of its palette"},
+        {1, {{1, 0, 1}}, ""},
+    };
+    for (const Case& c : cases) {
+        WriteText(folder.path() / "indexed.png", IndexedPng(c.bitDepth, 2, c.rows));
+        const game::TextureRead read = PngFile::Read(folder.path() / "indexed.png");
+        EXPECT_EQ(read.error, c.error) << "bit depth " << c.bitDepth;
+        EXPECT_EQ(read.texture.has_value(), c.error.empty()) << "bit depth " << c.bitDepth;
+    }
+    const game::TextureRead read = PngFile::Read(folder.path() / "indexed.png");
+    ASSERT_TRUE(read.texture);
+    EXPECT_EQ(read.texture->Texel(0, 0), Color(254 / 255.0f, 254 / 255.0f, 254 / 255.0f, 1.0f))
+        << "the hand-made file is read as written";
+    EXPECT_EQ(read.texture->Texel(1, 0), Color(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+TEST(AuthoringPng, AnImageWithMoreTexelsThanAskedIsSizedFromItsHeaderAlone) {
+    TempFolder folder;
+    WriteText(folder.path() / "huge.png", HeaderOnlyPng(10000, 10000));
+    const game::TextureRead huge = PngFile::Read(folder.path() / "huge.png", 4096);
+    EXPECT_FALSE(huge.texture);
+    ASSERT_TRUE(huge.tooLarge) << huge.error;
+    EXPECT_EQ(huge.tooLarge->width, 10000);
+    EXPECT_EQ(huge.tooLarge->height, 10000);
+
+    WriteText(folder.path() / "small.png", HeaderOnlyPng(64, 64));
+    const game::TextureRead small = PngFile::Read(folder.path() / "small.png", 4096);
+    EXPECT_FALSE(small.tooLarge) << "at the limit the pixels are read, and this file has none";
+    EXPECT_FALSE(small.texture);
+    EXPECT_FALSE(small.error.empty());
+
+    WriteText(folder.path() / "text.png", "not a png, though long enough to hold a header");
+    EXPECT_EQ(PngFile::Read(folder.path() / "text.png").error, "is not a PNG file");
+}
+
 namespace {
 
 // A database file beside a folder of PNG sprites, generated as ./author generate does it.
@@ -226,7 +340,6 @@ TEST_F(AuthoringGenerate, AFailureNamesTheSpriteAndLeavesTheFileUntouched) {
         colourful.SetTexel(x, 0, {(x % 16) / 15.0f, (x / 16) / 15.0f, 0.0f, 1.0f});
     }
     WriteSprite("colourful.png", colourful);
-    WriteSprite("large.png", Texture(65, 64));
     {
         Texture large(65, 64);
         for (int x = 0; x < 65; ++x) {
@@ -236,7 +349,10 @@ TEST_F(AuthoringGenerate, AFailureNamesTheSpriteAndLeavesTheFileUntouched) {
         }
         WriteSprite("large.png", large);
     }
+    WriteSprite("clear.png", Texture(8, 8));
     WriteText(folder.path() / "pictures" / "broken.png", "not a png");
+    WriteText(folder.path() / "pictures" / "huge.png", HeaderOnlyPng(10000, 10000));
+    WriteText(folder.path() / "pictures" / "past-palette.png", IndexedPng(8, 2, {{1, 1}, {1, 7}}));
     const std::string sprites = (std::filesystem::canonical(folder.path()) / "pictures").string();
     struct Case {
         std::string sprite;
@@ -245,8 +361,14 @@ TEST_F(AuthoringGenerate, AFailureNamesTheSpriteAndLeavesTheFileUntouched) {
     const std::vector<Case> cases = {
         {"missing.png", "picture 1 (sprite " + sprites + "/missing.png) cannot be read: "},
         {"broken.png", "picture 1 (sprite " + sprites + "/broken.png) cannot be read: "},
-        {"colourful.png", "picture 1 (sprite " + sprites + "/colourful.png) has more than 255 colours"},
-        {"large.png", "picture 1 (sprite " + sprites + "/large.png) has more than 4096 opaque pixels"},
+        {"colourful.png",
+         "picture 1 (sprite " + sprites + "/colourful.png) has 257 palette entries, more than 256"},
+        {"large.png", "picture 1 (sprite " + sprites + "/large.png) has 65 x 64 cells, more than 4096"},
+        {"huge.png", "picture 1 (sprite " + sprites + "/huge.png) has 10000 x 10000 cells, more than 4096"},
+        {"clear.png", "picture 1 (sprite " + sprites + "/clear.png) has only empty cells"},
+        {"past-palette.png", "picture 1 (sprite " + sprites +
+                                 "/past-palette.png) cannot be read: pixel (1, 1) from the top left holds "
+                                 "palette index 7, past the 2 entries of its palette"},
     };
     for (const Case& bad : cases) {
         const std::string text = R"({"pictures": [{"divideNum": 0, "sprite": "../pictures/cat.png"}, )"
@@ -260,4 +382,23 @@ TEST_F(AuthoringGenerate, AFailureNamesTheSpriteAndLeavesTheFileUntouched) {
     }
     EXPECT_EQ(run.log().Count("Коефициент деления равен нулю!"), 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "databases"), {}), 1);
+}
+
+TEST_F(AuthoringGenerate, AnUnreadableInputIsAnErrorNamingItNeverAnAbort) {
+    WriteSprite("cat.png", Column({Color::white()}));
+    const std::string overflowing =
+        "{\"pictures\": [\n  {\"sprite\": \"../pictures/cat.png\", \"divideNum\": 1e999}\n]}";
+    WriteText(file, overflowing);
+    EXPECT_EQ(Authoring::Generate(file).error,
+              file.string() + ": is not valid JSON at line 2, column 54: number overflow parsing '1e999'");
+    EXPECT_EQ(ReadText(file), overflowing);
+
+    const std::filesystem::path folderPath = folder.path() / "databases";
+    EXPECT_EQ(Authoring::Generate(folderPath).error, folderPath.string() + ": is a folder, not a file");
+
+    std::filesystem::create_directories(folder.path() / "sources" / "owl.txt");
+    std::vector<std::filesystem::path> written;
+    EXPECT_EQ(Authoring::Draw(folder.path() / "sources" / "owl.txt", folder.path(), written).error,
+              (folder.path() / "sources" / "owl.txt").string() + ": is a folder, not a file");
+    EXPECT_TRUE(written.empty());
 }

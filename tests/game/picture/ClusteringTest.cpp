@@ -207,3 +207,40 @@ TEST_F(Clustering, DefaultClustersAreSmallFlatBlobsThatKeepEveryPixelExactlyInPl
         }
     }
 }
+
+// Chances far above the shipped ones queue a pixel once for every path that reaches it while it waits, so
+// the queue would grow without end.
+TEST_F(Clustering, AClusterWhoseQueuePassesItsBoundStopsThereAndTheBuildFinishesWithOneWarning) {
+    struct Case {
+        int size, chance, step;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {32, 100, 1,
+         "CreatePicture: clustering a 32 x 32 picture queued more than 8192 joins for one cluster; clusters "
+         "stop growing there"},
+        {16, 200, 2,
+         "CreatePicture: clustering a 16 x 16 picture queued more than 2048 joins for one cluster; clusters "
+         "stop growing there"},
+    };
+    int builtCount = 0;
+    scene.builder->PictureBuilt().AddListener([&] { ++builtCount; });
+    for (const Case& c : cases) {
+        scene.run.log().Clear();
+        builtCount = 0;
+        RoutineHandle build =
+            scene.Build(scene.AddPicture(FullPicture(c.size, c.size)), false, c.chance, c.step);
+        ASSERT_TRUE(scene.run.StepUntil([&] { return !build.IsRunning(); }, 1000));
+
+        EXPECT_EQ(scene.run.log().Messages(), std::vector<std::string>{c.warning});
+        EXPECT_EQ(builtCount, 1);
+        int pixels = 0;
+        for (Transform* piece : scene.RootChildren()) {
+            pixels += piece->gameObject()->name == "Parent" ? piece->childCount() : 1;
+        }
+        EXPECT_EQ(pixels, c.size * c.size) << "every pixel is in the picture, grouped or alone";
+        EXPECT_FALSE(scene.Groups().empty());
+        scene.builder->ClearPicture();
+        scene.run.Step();
+    }
+}

@@ -44,12 +44,17 @@ struct Builder : ::testing::Test {
     PictureTestScene scene;
     int builtCount = 0;
     int builtFrame = -1;
+    int refusedCount = 0;
 
     void SetUp() override {
         scene.FillPool();
         scene.builder->PictureBuilt().AddListener([this] {
             ++builtCount;
             builtFrame = Time::frameCount();
+        });
+        scene.builder->BuildRefused().AddListener([this] {
+            EXPECT_EQ(scene.run.log().Lines().size(), 1u) << "raised after the error is logged";
+            ++refusedCount;
         });
     }
 
@@ -75,6 +80,19 @@ TEST(BuilderPool, FillsTwoHundredPixelsPerFrameAndIsFullIn21stFrameAfterStartUp)
         ASSERT_FALSE(pixel->activeSelf());
         ASSERT_NE(pixel->GetComponent<SpriteRenderer>(), nullptr);
     }
+}
+
+TEST(BuilderPool, ABuildNeedingMorePixelsThanThePoolHoldsYetIsRefused) {
+    PictureTestScene scene;
+    scene.run.Step(2);
+    int refusedCount = 0;
+    scene.builder->BuildRefused().AddListener([&] { ++refusedCount; });
+    scene.Build(scene.AddPicture(FullPicture(15, 15)));
+    EXPECT_EQ(
+        scene.run.log().Messages(),
+        (std::vector<std::string>{"CreatePicture: cannot build picture 0 of database 'Gallery': it needs 225 "
+                                  "pixels, the pool holds 201"}));
+    EXPECT_EQ(refusedCount, 1);
 }
 
 TEST_F(Builder, PlacesCellsAroundTheOriginWithTheirColoursAndSizesTheCamera) {
@@ -258,7 +276,7 @@ TEST_F(Builder, FacingKeepsOnlyTheRollOfTheRootAndResetLaysEverythingFlat) {
     }
 }
 
-TEST_F(Builder, ABuildWhosePreconditionsFailLogsWhyAndTouchesNothing) {
+TEST_F(Builder, ABuildWhosePreconditionsFailLogsWhyRaisesBuildRefusedAndTouchesNothing) {
     game::Palette ragged = FullPicture(3, 4);
     ragged.twoGrid[2].gridElements.pop_back();
     game::Palette badIndex = FullPicture(3, 4);
@@ -268,41 +286,50 @@ TEST_F(Builder, ABuildWhosePreconditionsFailLogsWhyAndTouchesNothing) {
     const int raggedIndex = scene.AddPicture(ragged);
     const int badIndexIndex = scene.AddPicture(badIndex);
     const int tooLarge = scene.AddPicture(FullPicture(65, 64));
+    const int blank = scene.AddPicture(FullPicture(3, 3, 0));
 
     struct Case {
         int index;
         std::string fault;
     };
     const Case cases[] = {
-        {-1, "no such picture, the database holds 5"},
-        {5, "no such picture, the database holds 5"},
+        {-1, "no such picture, the database holds 6"},
+        {6, "no such picture, the database holds 6"},
         {empty, "the picture has no columns"},
-        {raggedIndex, "column 2 has 3 cells, column 0 has 4"},
-        {badIndexIndex, "cell (1, 2) holds palette index 9, the palette has 5 entries"},
-        {tooLarge, "it needs 4160 pixels, the pool holds 4096"},
+        {raggedIndex, "the picture has columns of unequal length: column 2 has 3 cells, column 0 has 4"},
+        {badIndexIndex, "the picture has cell index 9 at column 1, row 2, outside its palette of 5 entries"},
+        {tooLarge, "the picture has 65 x 64 cells, more than 4096"},
+        {blank, "the picture has only empty cells"},
     };
     for (const Case& c : cases) {
         scene.run.log().Clear();
+        refusedCount = 0;
         RoutineHandle build = scene.Build(c.index);
+        EXPECT_EQ(refusedCount, 1) << c.fault;
         scene.run.Step(30);
         EXPECT_FALSE(build.IsRunning());
         EXPECT_EQ(scene.run.log().Messages(),
                   (std::vector<std::string>{"CreatePicture: cannot build picture " + std::to_string(c.index) +
                                             " of database 'Gallery': " + c.fault}));
+        EXPECT_EQ(refusedCount, 1) << c.fault;
         EXPECT_TRUE(scene.analytics.events().empty());
         EXPECT_EQ(scene.pictureRoot->childCount(), 0);
         EXPECT_EQ(scene.poolRoot->childCount(), 4096);
     }
 
+    refusedCount = 0;
     RoutineHandle first = scene.Build(valid);
     scene.run.log().Clear();
     RoutineHandle second = scene.Build(valid);
     EXPECT_FALSE(second.IsRunning());
     EXPECT_TRUE(scene.run.log().Contains(
         "CreatePicture: cannot build picture 0 of database 'Gallery': another build is still running"));
+    EXPECT_EQ(refusedCount, 1);
     RunToEnd(first);
     EXPECT_EQ(scene.builder->PlacedObjects().size(), 16u + scene.Groups().size());
     EXPECT_EQ(scene.analytics.events().size(), 2u) << "StartPuzzleNum0 and FirstTry, once";
+    EXPECT_EQ(refusedCount, 1) << "a build that goes ahead raises nothing";
+    EXPECT_EQ(builtCount, 1);
 }
 
 TEST_F(Builder, AStoppedBuildCountsAsRunningUntilItsGroupingHasEnded) {

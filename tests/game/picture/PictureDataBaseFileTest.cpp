@@ -113,8 +113,8 @@ TEST_F(PictureDataBaseFile, LoadRefusesARecordTheBuilderCannotUseAndKeepsWhatThe
         {Picture(tooManyEntries), "picture 1: has 257 palette entries, more than 256"},
         {Picture("[[0,0,0,0],[1,1,1,1]]", R"([{"gridElements": [0,1]}, {"gridElements": [2,0]}])"),
          "picture 1: has cell index 2 at column 1, row 0, outside its palette of 2 entries"},
-        {Picture("[[0,0,0,0],[1,1,1,1]]", tooManyCells),
-         "picture 1: has 4097 non-empty cells, more than 4096"},
+        {Picture("[[0,0,0,0],[1,1,1,1]]", tooManyCells), "picture 1: has 65 x 64 cells, more than 4096"},
+        {Picture("[[0,0,0,0],[1,1,1,1]]", R"([{"gridElements": [0,0]}])"), "picture 1: has only empty cells"},
         {Picture("[[0,0,0,0],[1,0.5,0,1]]", R"([{"gridElements": [1]}])", "../pictures/dog.png"),
          "picture 1: sprite file " +
              (std::filesystem::canonical(folder.path()) / "pictures" / "dog.png").string() + " is missing"},
@@ -171,6 +171,60 @@ TEST_F(PictureDataBaseFile, BadFormIsRefusedNamingTheField) {
     }
     const game::DataResult missing = DatabaseFile(folder.path() / "none.json").Load(*database);
     EXPECT_EQ(missing.error, (folder.path() / "none.json").string() + ": cannot be opened");
+}
+
+TEST_F(PictureDataBaseFile, AFaultInTheJsonIsAnErrorWithItsLineAndColumn) {
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {R"({"editorNumber": 1e999})", "line 1, column 22: number overflow parsing '1e999'"},
+        {"{\n  \"pictures\": [\n    {\"sprite\": \"../pictures/cat.png\", \"palette\": [[0, 0, -1e400, "
+         "0]]}\n  ]\n}",
+         "line 3, column 63: number overflow parsing '-1e400'"},
+        {"{\n  \"pictures\": [\n    {\"sprite\": \"../pictures/cat.png\",}\n  ]\n}",
+         "line 3, column 38: syntax error while parsing object key - unexpected '}'; expected string "
+         "literal"},
+        {"{\n", "line 2, column 1: syntax error while parsing object key - unexpected end of input; expected "
+                "string literal"},
+        {"",
+         "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', "
+         "or a literal"},
+    };
+    for (const Case& bad : cases) {
+        Write(bad.text);
+        for (const bool load : {true, false}) {
+            FillDatabase();
+            const game::DataResult result =
+                load ? DatabaseFile(file).Load(*database) : DatabaseFile(file).Read(*database);
+            EXPECT_EQ(result.error, file.string() + ": is not valid JSON at " + bad.fault);
+            EXPECT_EQ(database->editorNumber, 7) << bad.text;
+        }
+    }
+}
+
+TEST_F(PictureDataBaseFile, AFileThatCannotBeReadIsAnErrorNamingIt) {
+    struct Case {
+        std::filesystem::path path;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {folder.path() / "none.json", "cannot be opened"},
+        {folder.path() / "databases", "is a folder, not a file"},
+        // Opens, then fails on the first read: the process's memory is unmapped at address 0.
+        {"/proc/self/mem", "cannot be read"},
+    };
+    for (const Case& bad : cases) {
+        for (const bool load : {true, false}) {
+            FillDatabase();
+            DatabaseFile databaseFile(bad.path);
+            const game::DataResult result =
+                load ? databaseFile.Load(*database) : databaseFile.Read(*database);
+            EXPECT_EQ(result.error, bad.path.string() + ": " + bad.fault);
+            EXPECT_EQ(database->editorNumber, 7) << bad.path;
+        }
+    }
 }
 
 TEST_F(PictureDataBaseFile, ReadTakesRecordsNotYetGeneratedWithTheirDefaults) {

@@ -52,21 +52,27 @@ std::vector<std::uint8_t> Cells(const Palette& record, int column) {
 struct PictureDataBaseGenerate : ::testing::Test {
     TestEngine run;
     PictureDataBase* database = engine::GameObject::Create("database")->AddComponent<PictureDataBase>();
-    std::map<std::string, Texture> textures;
+    std::map<std::string, TextureRead> reads;
+    // The most texels Generate last asked the loader to read.
+    int askedTexels = 0;
 
     void AddPicture(const std::string& path, Texture texture, int divideNum = 1) {
+        AddPicture(path, TextureRead::Success(std::move(texture)), divideNum);
+    }
+
+    void AddPicture(const std::string& path, TextureRead read, int divideNum = 1) {
         Palette record;
         record.divideNum = divideNum;
         record.sprite = std::make_shared<const engine::Sprite>(engine::Sprite{path});
         database->pictures.push_back(record);
-        textures.insert_or_assign(path, std::move(texture));
+        reads.insert_or_assign(path, std::move(read));
     }
 
     game::DataResult Generate() {
-        return database->Generate([this](const engine::Sprite& sprite) {
-            auto found = textures.find(sprite.texturePath.string());
-            return found == textures.end() ? TextureRead{std::nullopt, "no such file"}
-                                           : TextureRead{found->second, {}};
+        return database->Generate([this](const engine::Sprite& sprite, int maxTexels) {
+            askedTexels = maxTexels;
+            auto found = reads.find(sprite.texturePath.string());
+            return found == reads.end() ? TextureRead::Failure("no such file") : found->second;
         });
     }
 };
@@ -200,30 +206,43 @@ TEST_F(PictureDataBaseGenerate, AFailingPictureStopsGenerateBeforeAnyRecordChang
     for (int y = 1; y < 64; ++y) {
         tooLarge.SetTexel(64, y, Color::clear());
     }
+    Texture nearlyOpaque = FilledTexture(3, 2, {1.0f, 1.0f, 1.0f, 0.99f});
     struct Case {
         std::string sprite;
-        std::optional<Texture> texture;
+        TextureRead read;
         std::string fault;
     };
     const std::vector<Case> cases = {
-        {"missing.png", std::nullopt, "picture 1 (sprite missing.png) cannot be read: no such file"},
-        {"colourful.png", tooColourful, "picture 1 (sprite colourful.png) has more than 255 colours"},
-        {"large.png", tooLarge, "picture 1 (sprite large.png) has more than 4096 opaque pixels"},
+        {"missing.png", TextureRead::Failure("no such file"),
+         "picture 1 (sprite missing.png) cannot be read: no such file"},
+        {"colourful.png", TextureRead::Success(tooColourful),
+         "picture 1 (sprite colourful.png) has 257 palette entries, more than 256"},
+        {"large.png", TextureRead::Success(tooLarge),
+         "picture 1 (sprite large.png) has 65 x 64 cells, more than 4096"},
+        {"clear.png", TextureRead::Success(Texture(65, 64)),
+         "picture 1 (sprite clear.png) has 65 x 64 cells, more than 4096"},
+        {"huge.png", TextureRead::TooLarge({10000, 10000}),
+         "picture 1 (sprite huge.png) has 10000 x 10000 cells, more than 4096"},
+        {"empty.png", TextureRead::Success(Texture(4, 4)),
+         "picture 1 (sprite empty.png) has only empty cells"},
+        {"faint.png", TextureRead::Success(nearlyOpaque),
+         "picture 1 (sprite faint.png) has only empty cells"},
     };
     for (const Case& failing : cases) {
         database->pictures.clear();
-        textures.clear();
+        reads.clear();
         AddPicture("good.png", ColumnTexture({Color::white()}), 0);
         database->pictures[0].palette = {Color::clear(), {0.5f, 0.5f, 0.5f, 1.0f}};
         database->pictures[0].twoGrid = {{{1}}};
-        AddPicture(failing.sprite, failing.texture.value_or(Texture(1, 1)));
-        if (!failing.texture) {
-            textures.erase(failing.sprite);
+        AddPicture(failing.sprite, failing.read);
+        if (!failing.read.texture && !failing.read.tooLarge) {
+            reads.erase(failing.sprite);
         }
 
         const game::DataResult result = Generate();
         EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.error.find(failing.fault), std::string::npos) << result.error;
+        EXPECT_EQ(result.error, failing.fault);
+        EXPECT_EQ(askedTexels, PictureDataBase::MaxPixels) << "a larger sprite need not be read";
         EXPECT_EQ(database->pictures[0].divideNum, 0) << failing.sprite;
         EXPECT_EQ(database->pictures[0].palette.size(), 2u) << failing.sprite;
         EXPECT_EQ(database->pictures[0].twoGrid.size(), 1u) << failing.sprite;
