@@ -5,7 +5,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
-#include "engine/store/KeyValueStore.h"
+#include "game/core/SaveKeys.h"
 #include "game/picture/PictureDataBase.h"
 #include "game/picture/PictureRecord.h"
 
@@ -29,8 +29,6 @@ constexpr int CandidatesPerGroupingFrame = 8;
 constexpr int QueuedJoinsPerPixel = 8;
 // Group objects are told from pixels by this name alone.
 constexpr std::string_view GroupName = "Parent";
-// Read and written without the save store's prefix: it marks the first build since installation.
-const std::string FirstTryKey = "FirstTry";
 
 bool IsGroup(const engine::Transform& object) {
     return object.gameObject()->name == GroupName;
@@ -157,9 +155,9 @@ std::string CreatePicture::FindBuildFault(const PictureDataBase& database, int p
 void CreatePicture::SendStartEvents(int pictureIndex) const {
     engine::AnalyticsClient& analytics = engine::Analytics::Client();
     analytics.DesignEvent("StartPuzzleNum" + std::to_string(pictureIndex));
-    if (engine::KeyValueStore::GetInt(FirstTryKey, 0) == 0) {
+    if (SaveKeys::FirstTry.Get() == 0) {
         analytics.DesignEvent("FirstTry");
-        engine::KeyValueStore::SetInt(FirstTryKey, 1);
+        SaveKeys::FirstTry.Set(1);
     }
 }
 

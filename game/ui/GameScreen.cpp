@@ -4,6 +4,7 @@
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
+#include "game/picture/CreatePicture.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void GameScreen::Start() {
     InputPanel& input = InputPanel::Instance();
     input.Pressed().AddListener(*this, [this] { OnPanelPressed(); });
     input.Released().AddListener(*this, [this] { OnPanelReleased(); });
+    CreatePicture::Instance().BuildRefused().AddListener(*this, [this] { buildRefused = true; });
 }
 
 void GameScreen::EnterGame(OutcomeKind levelOutcome) {
@@ -30,6 +32,26 @@ void GameScreen::EnterGame(OutcomeKind levelOutcome) {
     if (hudGroup) {
         hudGroup->FadeIn(UIController::Instance().fadeSpeed);
     }
+    if (buildRefused) {
+        ReturnFromRefusedLevel();
+    }
+}
+
+// The builder has logged why; the player needs only to know that this picture will not open.
+void GameScreen::ReturnFromRefusedLevel() {
+    buildRefused = false;
+    if (notice) {
+        notice->Show("This picture cannot be opened.");
+    }
+    // The game panel has only begun to fade in, so its fade-out may have nothing to do and raise nothing:
+    // the previous screen comes back at once instead of after it.
+    LeaveGame({});
+    ShowPanelFor(outcome);
+}
+
+void GameScreen::ShowPanelFor(OutcomeKind from) const {
+    UIController& ui = UIController::Instance();
+    ui.ShowPanel(from == OutcomeKind::PuzzleSet ? *ui.puzzlePanel : *ui.galleryPanel);
 }
 
 void GameScreen::OnPanelPressed() {
@@ -86,22 +108,11 @@ void GameScreen::OnPictureFinished() {
 
 void GameScreen::OnHomeClicked() {
     HideHintOffer();
-    switch (outcome) {
-    case OutcomeKind::Gallery:
-        LeaveGame({[] {
-            UIController& ui = UIController::Instance();
-            ui.ShowPanel(*ui.galleryPanel);
-        }});
-        break;
-    case OutcomeKind::PuzzleSet:
-        LeaveGame({[] {
-            UIController& ui = UIController::Instance();
-            ui.ShowPanel(*ui.puzzlePanel);
-        }});
-        break;
-    case OutcomeKind::Tutorial:
-        break;
+    if (outcome == OutcomeKind::Tutorial) {
+        return;
     }
+    const OutcomeKind from = outcome;
+    LeaveGame({[from] { Instance().ShowPanelFor(from); }});
 }
 
 void GameScreen::LeaveGame(const std::vector<std::function<void()>>& callbacks) {

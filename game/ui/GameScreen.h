@@ -6,6 +6,7 @@
 #include "game/core/Singleton.h"
 #include "game/gameplay/OutcomeKind.h"
 #include "game/panels/CanvasGroupAnimation.h"
+#include "game/panels/Notice.h"
 
 #include <functional>
 #include <vector>
@@ -40,9 +41,12 @@ public:
     bool hintOffered = false;
     // Where the level was started from; decides where the home button leads.
     OutcomeKind outcome = OutcomeKind::Gallery;
+    // Tells the player when a level cannot be opened after all.
+    engine::Ref<Notice> notice;
 
     // Called by every level start right after the game panel was asked to show. The HUD counts as idle
-    // from the start, so it shows at once; a press left over from the previous level is dropped.
+    // from the start, so it shows at once; a press left over from the previous level is dropped. When the
+    // builder refused the level's picture, the player is told so and goes back where the level came from.
     void EnterGame(OutcomeKind levelOutcome);
     void OnPanelPressed();
     void OnPanelReleased();
@@ -57,13 +61,17 @@ public:
     void HideHintOffer();
 
 protected:
-    // Binds, in this order: the home button, the solve and the finish of the picture, and the drag
-    // surface's presses and releases.
+    // Binds, in this order: the home button, the solve and the finish of the picture, the drag surface's
+    // presses and releases, and the builder's refusals.
     void Start() override;
     void Update() override;
 
 private:
     void UpdateHud();
+    void ReturnFromRefusedLevel();
+    void ShowPanelFor(OutcomeKind from) const;
+
+    bool buildRefused = false;
 };
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/panels/Notice.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/WinScreen.h"
@@ -58,6 +60,7 @@ struct Screens : ::testing::Test {
     game::Tutorial* tutorial = nullptr;
     game::PictureDataBase* tutorialPictures = nullptr;
     GameObject* hiddenDuringTutorial = GameObject::Create("Gallery content");
+    Text* noticeText = nullptr;
 
     Screens() {
         tutorialPictures = GameObject::Create("Tutorial pictures")->AddComponent<game::PictureDataBase>();
@@ -70,6 +73,11 @@ struct Screens : ::testing::Test {
         game->homeButton = AddButton("Home", scene.ui->gamePanel, {-300, 800});
         game->hudGroup = AddGroup("Hud", scene.ui->gamePanel, 0);
         game->hintOffer = AddGroup("HintOffer", scene.ui->gamePanel, 0);
+        noticeText = GameObject::Create("Notice text")->AddComponent<Text>();
+        auto* notice = GameObject::Create("Notice")->AddComponent<game::Notice>();
+        notice->panel = AddGroup("Notice panel", scene.ui->ratePanel, 0);
+        notice->label = noticeText;
+        game->notice = notice;
         object->SetActive(true);
 
         object = GameObject::Create("WinScreen");
@@ -237,4 +245,21 @@ TEST_F(Screens, AnEmptyTutorialOpensTheGalleryAtOnce) {
     EXPECT_TRUE(hiddenDuringTutorial->activeSelf());
     EXPECT_TRUE(Visible(scene.ui->galleryPanel));
     EXPECT_FALSE(KeyValueStore::HasKey("pc_Picture0Complete"));
+}
+
+TEST_F(Screens, ALevelWhosePictureIsRefusedTellsThePlayerAndGoesBack) {
+    scene.ui->ShowPanel(*scene.ui->galleryPanel);
+    scene.run.Step(60);
+    scene.buildRunner->StartRoutine(scene.builder->BuildPicture(*scene.database, 7, false, 0, 0));
+    scene.ui->HidePanel(*scene.ui->galleryPanel, {[this] { scene.ui->ShowPanel(*scene.ui->gamePanel); },
+                                                  [this] { game->EnterGame(OutcomeKind::Gallery); }});
+    scene.rotate->PrepareForPicture(OutcomeKind::Gallery, nullptr, {});
+    scene.run.Step(120);
+    EXPECT_TRUE(Visible(scene.ui->galleryPanel));
+    EXPECT_TRUE(Hidden(scene.ui->gamePanel));
+    EXPECT_FALSE(game->inGame);
+    EXPECT_EQ(noticeText->text, "This picture cannot be opened.");
+    EXPECT_EQ(game->notice->panel->Group().alpha, 1);
+    scene.run.Step(4 * 60);
+    EXPECT_EQ(game->notice->panel->Group().alpha, 0) << "the notice goes after a few seconds";
 }

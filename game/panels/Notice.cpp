@@ -1,0 +1,23 @@
+#include "game/panels/Notice.h"
+
+#include "game/panels/UIController.h"
+
+namespace game {
+
+void Notice::Show(const std::string& message) {
+    if (!panel || !label) {
+        return;
+    }
+    label->text = message;
+    showing.Stop();
+    showing = StartRoutine(Showing());
+}
+
+engine::Routine Notice::Showing() {
+    const float speed = UIController::Instance().fadeSpeed;
+    panel->FadeIn(speed);
+    co_await engine::WaitForSecondsRealtime{seconds};
+    panel->FadeOut(speed);
+}
+
+} // namespace game
