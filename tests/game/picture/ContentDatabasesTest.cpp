@@ -47,34 +47,38 @@ struct ContentDatabases : ::testing::Test {
 
 } // namespace
 
-// Redraws every sprite from its pixel-art source and regenerates every database from those sprites in a
-// temporary copy of the content folder; the committed files must match.
+// Redraws every picture and interface sprite from its pixel-art source and regenerates every database from
+// those sprites in a temporary copy of the content folder; the committed files must match.
 TEST_F(ContentDatabases, CommittedSpritesAndDatabasesAreUpToDate) {
     TempFolder folder;
-    const std::filesystem::path pictures = Content / "pictures";
-    std::set<std::filesystem::path> drawn;
-    for (const std::filesystem::path& source : Authoring::Sources(pictures)) {
-        const std::filesystem::path output =
-            folder.path() / "pictures" / source.parent_path().lexically_relative(pictures);
-        std::filesystem::create_directories(output);
-        std::vector<std::filesystem::path> written;
-        const game::DataResult result = Authoring::Draw(source, output, written);
-        ASSERT_TRUE(result.ok) << result.error;
-        for (const std::filesystem::path& fresh : written) {
-            const std::filesystem::path committed =
-                pictures / fresh.lexically_relative(folder.path() / "pictures");
-            drawn.insert(committed);
-            const game::TextureRead expected = tools::PngFile::Read(fresh);
-            const game::TextureRead actual = tools::PngFile::Read(committed);
-            ASSERT_TRUE(expected.texture) << expected.error;
-            EXPECT_TRUE(actual.texture && *actual.texture == *expected.texture)
-                << FromRoot(committed) << " is out of date with " << FromRoot(source)
-                << ": run ./author draw content/pictures";
+    for (const char* sprites : {"pictures", "ui"}) {
+        const std::filesystem::path committedFolder = Content / sprites;
+        const std::filesystem::path freshFolder = folder.path() / sprites;
+        std::set<std::filesystem::path> drawn;
+        for (const std::filesystem::path& source : Authoring::Sources(committedFolder)) {
+            const std::filesystem::path output =
+                (freshFolder / source.parent_path().lexically_relative(committedFolder)).lexically_normal();
+            std::filesystem::create_directories(output);
+            std::vector<std::filesystem::path> written;
+            const game::DataResult result = Authoring::Draw(source, output, written);
+            ASSERT_TRUE(result.ok) << result.error;
+            for (const std::filesystem::path& fresh : written) {
+                const std::filesystem::path committed =
+                    committedFolder / fresh.lexically_relative(freshFolder);
+                drawn.insert(committed);
+                const game::TextureRead expected = tools::PngFile::Read(fresh);
+                const game::TextureRead actual = tools::PngFile::Read(committed);
+                ASSERT_TRUE(expected.texture) << expected.error;
+                EXPECT_TRUE(actual.texture && *actual.texture == *expected.texture)
+                    << FromRoot(committed) << " is out of date with " << FromRoot(source)
+                    << ": run ./author draw content/" << sprites;
+            }
         }
-    }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures)) {
-        if (entry.path().extension() == ".png") {
-            EXPECT_TRUE(drawn.contains(entry.path())) << FromRoot(entry.path()) << " has no pixel-art source";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(committedFolder)) {
+            if (entry.path().extension() == ".png") {
+                EXPECT_TRUE(drawn.contains(entry.path()))
+                    << FromRoot(entry.path()) << " has no pixel-art source";
+            }
         }
     }
 
