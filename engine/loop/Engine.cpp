@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 
 #include "engine/runtime/FrameStages.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -58,6 +59,7 @@ void Engine::Step(float elapsedRealSeconds) {
         frameStages->EndOfFrame();
     }
     objects.RemoveDestroyed();
+    Input::EndFrame();
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/panels/Notice.h"
+#include "game/ui/BackNavigation.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/WinScreen.h"
@@ -262,4 +264,29 @@ TEST_F(Screens, ALevelWhosePictureIsRefusedTellsThePlayerAndGoesBack) {
     EXPECT_EQ(game->notice->panel->Group().alpha, 1);
     scene.run.Step(4 * 60);
     EXPECT_EQ(game->notice->panel->Group().alpha, 0) << "the notice goes after a few seconds";
+}
+
+TEST_F(Screens, TheBackKeyDoesWhatTheVisibleScreensHomeButtonDoes) {
+    auto* back = GameObject::Create("Back")->AddComponent<game::BackNavigation>();
+    back->screens = {{scene.ui->winPanel, nullptr}, {scene.ui->gamePanel, game->homeButton}};
+    scene.ui->ShowPanel(*scene.ui->gamePanel);
+    game->EnterGame(OutcomeKind::Gallery);
+    scene.run.Step(60);
+
+    scene.ui->ShowPanel(*scene.ui->winPanel);
+    scene.run.Step(60);
+    Input::PressBack();
+    scene.run.Step(60);
+    EXPECT_TRUE(Visible(scene.ui->winPanel)) << "the win screen has no home button";
+    EXPECT_TRUE(game->inGame);
+
+    scene.ui->HidePanel(*scene.ui->winPanel);
+    scene.run.Step(60);
+    Input::PressBack();
+    scene.run.Step(90);
+    EXPECT_FALSE(game->inGame);
+    EXPECT_TRUE(Visible(scene.ui->galleryPanel));
+    Input::PressBack();
+    scene.run.Step(60);
+    EXPECT_TRUE(Visible(scene.ui->galleryPanel)) << "nothing on a screen without a home button";
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Object.h"
+#include "engine/ui/Button.h"
+#include "game/panels/CanvasGroupAnimation.h"
+
+#include <vector>
+
+namespace game {
+
+// The back key (Escape on the desktop, the back button on Android) does what the visible screen's home or
+// close button does, and nothing on a screen without one. Screens are listed front first: the first whose
+// panel is visible and takes input decides.
+class BackNavigation : public engine::Behaviour {
+public:
+    struct Screen {
+        engine::Ref<CanvasGroupAnimation> panel;
+        engine::Ref<engine::Button> button;
+    };
+    std::vector<Screen> screens;
+
+protected:
+    void Update() override;
+};
+
+} // namespace game
