@@ -111,7 +111,7 @@ TEST_F(UiBatchTest, RectsAndTextSizesAreInDrawingPixelsFromTheTopLeft) {
     batch.Build();
     ASSERT_EQ(batch.items().size(), 2u);
     const UiItem& image = batch.items()[0];
-    EXPECT_EQ(image.kind, UiItemKind::Image);
+    EXPECT_EQ(image.kind, UiItemKind::Quad);
     EXPECT_EQ(image.sprite, sprite->sprite);
     EXPECT_FLOAT_EQ(image.rect.left, 50);
     EXPECT_FLOAT_EQ(image.rect.top, 960 - 300);
