@@ -40,22 +40,23 @@ void ScrollRect::OnBeginDrag(const PointerEventData&) {
 void ScrollRect::OnDrag(const PointerEventData& event) {
     const Canvas* canvas = Canvas::Above(*gameObject());
     Move(canvas ? event.delta.y / canvas->scaleFactor() : event.delta.y);
+    draggedThisFrame = true;
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) {
     isDragging = false;
-    releasedThisFrame = true;
 }
 
-// Drags are delivered before updates, so the frame's movement is already in the content's position.
+// Drags are delivered before updates, so the frame's movement is already in the content's position. The
+// frame of the release counts only when it moved: a finger lifts between frames, which is no stop.
 void ScrollRect::Update() {
     const float deltaTime = Time::unscaledDeltaTime();
     if (!content || deltaTime <= 0) {
         return;
     }
-    if (isDragging || releasedThisFrame) {
+    if (isDragging || draggedThisFrame) {
         SampleVelocity(deltaTime);
-        releasedThisFrame = false;
+        draggedThisFrame = false;
         return;
     }
     Glide(deltaTime);

@@ -65,7 +65,7 @@ private:
 
     float speed = 0;
     bool isDragging = false;
-    bool releasedThisFrame = false;
+    bool draggedThisFrame = false;
     float sampledY = 0;
 };
 
