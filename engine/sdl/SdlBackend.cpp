@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -230,7 +231,8 @@ void SdlBackend::DrawQuad(const UiItem& item) {
 
 // Glyphs are rasterised at the scaled size, so a capture at a multiple of the screen gets sharp text. Each
 // line's texture is placed in the box the layout gave the line, by the text's alignment, so a pixel of
-// difference between the layout's advances and the rasterised width never moves a line off its side.
+// difference between the layout's advances and the rasterised width never moves a line off its side; then
+// it is cut to the text's clip.
 void SdlBackend::DrawText(const UiItem& item, float scale) {
     const int pixelSize = static_cast<int>(std::lround(item.fontPixels * scale));
     for (const TextLine& line : item.lines) {
@@ -246,11 +248,31 @@ void SdlBackend::DrawText(const UiItem& item, float scale) {
         } else if (item.alignment == TextAlignment::Right) {
             left += line.rect.width - width;
         }
-        const SDL_FRect area{left, line.rect.top + (line.rect.height - height) * 0.5f, width, height};
+        const PixelRect area{left, line.rect.top + (line.rect.height - height) * 0.5f, width, height};
         SDL_SetTextureColorMod(rendered.texture, item.color.r, item.color.g, item.color.b);
         SDL_SetTextureAlphaMod(rendered.texture, item.color.a);
-        SDL_RenderCopyF(sdlWindow.renderer(), rendered.texture, nullptr, &area);
+        DrawClipped(rendered, area, item.clip);
     }
+}
+
+// The texture drawn over area, less what falls outside clip; its source is cut in proportion.
+void SdlBackend::DrawClipped(const SdlText::Rendered& rendered, const PixelRect& area,
+                             const PixelRect& clip) {
+    const float left = std::max(area.left, clip.left);
+    const float top = std::max(area.top, clip.top);
+    const float right = std::min(area.right(), clip.right());
+    const float bottom = std::min(area.bottom(), clip.bottom());
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const SDL_FRect visible{left, top, right - left, bottom - top};
+    const float texelsX = static_cast<float>(rendered.width) / area.width;
+    const float texelsY = static_cast<float>(rendered.height) / area.height;
+    const SDL_Rect source{static_cast<int>(std::lround((left - area.left) * texelsX)),
+                          static_cast<int>(std::lround((top - area.top) * texelsY)),
+                          static_cast<int>(std::lround(visible.w * texelsX)),
+                          static_cast<int>(std::lround(visible.h * texelsY))};
+    SDL_RenderCopyF(sdlWindow.renderer(), rendered.texture, &source, &visible);
 }
 
 } // namespace engine

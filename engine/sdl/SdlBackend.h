@@ -77,6 +77,7 @@ private:
     void DrawInterface(float scale);
     void DrawQuad(const UiItem& item);
     void DrawText(const UiItem& item, float scale);
+    void DrawClipped(const SdlText::Rendered& rendered, const PixelRect& area, const PixelRect& clip);
     void WriteCapture(const ScreenCapture::Request& request);
 
     Libraries libraries;

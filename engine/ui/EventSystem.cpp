@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -44,7 +45,8 @@ template <class Handler> Handler* LiveRole(Component* component) {
     return IsLive(component) ? dynamic_cast<Handler*>(component) : nullptr;
 }
 
-void CollectHits(GameObject* object, const ElementPlace& parentPlace, Vector2 canvasPoint,
+// clip is the area the masks above leave visible, in canvas units as drawn.
+void CollectHits(GameObject* object, const ElementPlace& parentPlace, Rect clip, Vector2 canvasPoint,
                  GameObject*& topmost) {
     if (!object->activeSelf()) {
         return;
@@ -53,13 +55,18 @@ void CollectHits(GameObject* object, const ElementPlace& parentPlace, Vector2 ca
         return;
     }
     const ElementPlace place = RectTransform::PlaceOf(*object, parentPlace);
-    const Graphic* graphic = object->GetComponent<Graphic>();
-    if (graphic && graphic->raycastTarget && object->GetComponent<RectTransform>() &&
-        place.Drawn().Contains(canvasPoint)) {
-        topmost = object;
+    if (object->GetComponent<RectTransform>()) {
+        const Rect drawn = place.Drawn();
+        if (object->GetComponent<RectMask>()) {
+            clip = Rect::Intersection(clip, drawn);
+        }
+        const Graphic* graphic = object->GetComponent<Graphic>();
+        if (graphic && graphic->raycastTarget && drawn.Contains(canvasPoint) && clip.Contains(canvasPoint)) {
+            topmost = object;
+        }
     }
     for (int i = 0; i < object->transform()->childCount(); ++i) {
-        CollectHits(object->transform()->GetChild(i)->gameObject(), place, canvasPoint, topmost);
+        CollectHits(object->transform()->GetChild(i)->gameObject(), place, clip, canvasPoint, topmost);
     }
 }
 
@@ -94,7 +101,8 @@ void EventSystem::Release(Vector2 screenPosition, int pointerId) {
 GameObject* EventSystem::Raycast(Vector2 screenPosition) {
     GameObject* topmost = nullptr;
     for (const Canvas* canvas : CanvasesInOrder()) {
-        CollectHits(canvas->gameObject(), {}, canvas->ScreenToCanvas(screenPosition), topmost);
+        CollectHits(canvas->gameObject(), {}, canvas->CanvasRect(), canvas->ScreenToCanvas(screenPosition),
+                    topmost);
     }
     return topmost;
 }

@@ -35,7 +35,8 @@ public:
     static void Move(Vector2 screenPosition, int pointerId = 0);
     static void Release(Vector2 screenPosition, int pointerId = 0);
 
-    // The topmost element under the point that takes raycasts, or none. Local scales count, as drawn.
+    // The topmost element under the point that takes raycasts, or none. Elements are hit where they are
+    // drawn: local scales count, and masks hide what lies outside them.
     static GameObject* Raycast(Vector2 screenPosition);
 
     // How far, in screen pixels, a press moves before it becomes a drag: 1 % of the screen's shorter side,

@@ -13,7 +13,7 @@ class RectTransform;
 // anchoredPosition.y with the finger, in canvas units. The content is clamped at both ends: its top never
 // comes below the viewport's top and its bottom never above the viewport's bottom; content shorter than
 // the viewport stays with its top at the viewport's top. The clamp also holds when the content or the
-// viewport changes size.
+// viewport changes size. A RectMask on the viewport hides the content scrolled out of it.
 //
 // While dragged it follows the finger's speed, smoothed over about a twentieth of a second; released, it
 // glides on with that velocity, which decays so that a fraction decelerationRate of it is left after one

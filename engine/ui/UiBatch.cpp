@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
@@ -16,14 +17,12 @@ namespace engine {
 
 namespace {
 
-PixelRect ToPixels(const Rect& canvasRect, float scale) {
-    return {canvasRect.x * scale, static_cast<float>(Screen::height()) - canvasRect.yMax() * scale,
-            canvasRect.width * scale, canvasRect.height * scale};
-}
-
-Rect FromPixels(const PixelRect& pixels, float scale) {
-    return {pixels.left / scale, (static_cast<float>(Screen::height()) - pixels.bottom()) / scale,
-            pixels.width / scale, pixels.height / scale};
+// The part of source that shows when drawn is cut to visible; texture v runs down, canvas y up.
+TextureRect CutSource(const TextureRect& source, const Rect& drawn, const Rect& visible) {
+    const float u = source.width / drawn.width;
+    const float v = source.height / drawn.height;
+    return {source.u + (visible.x - drawn.x) * u, source.v + (drawn.yMax() - visible.yMax()) * v,
+            visible.width * u, visible.height * v};
 }
 
 Color32 Faded(const Graphic& graphic, float groupAlpha) {
@@ -38,7 +37,8 @@ void UiBatch::Build() {
     itemCount = 0;
     CollectCanvases();
     for (const CanvasEntry& entry : canvases) {
-        Walk(*entry.canvas->gameObject(), {}, entry.canvas->scaleFactor(), 1);
+        scale = entry.canvas->scaleFactor();
+        Walk(*entry.canvas->gameObject(), {{}, entry.canvas->CanvasRect(), 1});
     }
 }
 
@@ -63,49 +63,52 @@ void UiBatch::CollectCanvases() {
     });
 }
 
-void UiBatch::Walk(const GameObject& object, const ElementPlace& parentPlace, float scale, float groupAlpha) {
+void UiBatch::Walk(const GameObject& object, const Branch& parent) {
     if (!object.activeSelf()) {
         return;
     }
+    Branch branch{RectTransform::PlaceOf(object, parent.place), parent.clip, parent.groupAlpha};
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) {
-        groupAlpha *= group->alpha;
+        branch.groupAlpha *= group->alpha;
     }
-    if (groupAlpha <= 0) {
+    if (branch.groupAlpha <= 0) {
         return;
     }
-    const ElementPlace place = RectTransform::PlaceOf(object, parentPlace);
     if (object.GetComponent<RectTransform>()) {
+        if (object.GetComponent<RectMask>()) {
+            branch.clip = Rect::Intersection(branch.clip, branch.place.Drawn());
+        }
         if (const Image* image = object.GetComponent<Image>()) {
-            AddImage(*image, place, scale, groupAlpha);
+            AddImage(*image, branch);
         }
         if (const Text* text = object.GetComponent<Text>()) {
-            AddText(*text, place, scale, groupAlpha);
+            AddText(*text, branch);
         }
     }
     const Transform* transform = object.transform();
     for (int i = 0; i < transform->childCount(); ++i) {
-        Walk(*transform->GetChild(i)->gameObject(), place, scale, groupAlpha);
+        Walk(*transform->GetChild(i)->gameObject(), branch);
     }
 }
 
-void UiBatch::AddImage(const Image& image, const ElementPlace& place, float scale, float groupAlpha) {
-    const Color32 color = Faded(image, groupAlpha);
+void UiBatch::AddImage(const Image& image, const Branch& branch) {
+    const Color32 color = Faded(image, branch.groupAlpha);
     if (color.a == 0) {
         return;
     }
     if (image.type == ImageType::Sliced && image.sprite && !image.sprite->border.empty()) {
-        AddSlices(image, place, scale, color);
+        AddSlices(image, branch, color);
     } else {
-        AddQuad(image.sprite, place.Drawn(), {}, scale, color);
+        AddQuad(image.sprite, branch.place.Drawn(), {}, branch.clip, color);
     }
 }
 
 // Rows and columns of the nine parts, laid out in canvas units, then scaled like the element. Canvas y
 // grows upwards and texture v downwards, so the top row reads the top of the texture.
-void UiBatch::AddSlices(const Image& image, const ElementPlace& place, float scale, Color32 color) {
+void UiBatch::AddSlices(const Image& image, const Branch& branch, Color32 color) {
     const Sprite& sprite = *image.sprite;
     const SpriteBorder& border = sprite.border;
-    const Rect& area = place.laidOut;
+    const Rect& area = branch.place.laidOut;
     const float fitX = std::min(1.0f, area.width / std::max(border.left + border.right, 1e-6f));
     const float fitY = std::min(1.0f, area.height / std::max(border.bottom + border.top, 1e-6f));
     const float xs[4] = {area.x, area.x + border.left * fitX, area.xMax() - border.right * fitX, area.xMax()};
@@ -119,47 +122,61 @@ void UiBatch::AddSlices(const Image& image, const ElementPlace& place, float sca
             const Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             const TextureRect source{us[column], vs[row + 1], us[column + 1] - us[column],
                                      vs[row] - vs[row + 1]};
-            AddQuad(image.sprite, place.scaling.Apply(part), source, scale, color);
+            AddQuad(image.sprite, branch.place.scaling.Apply(part), source, branch.clip, color);
         }
     }
 }
 
-void UiBatch::AddQuad(const SpriteRef& sprite, const Rect& drawn, const TextureRect& source, float scale,
+void UiBatch::AddQuad(const SpriteRef& sprite, const Rect& drawn, const TextureRect& source, const Rect& clip,
                       Color32 color) {
-    if (drawn.width <= 0 || drawn.height <= 0) {
+    const Rect visible = Rect::Intersection(drawn, clip);
+    if (drawn.empty() || visible.empty()) {
         return;
     }
     UiItem& item = NextItem();
     item.kind = UiItemKind::Quad;
-    item.rect = ToPixels(drawn, scale);
+    item.rect = ToPixels(visible);
+    item.clip = item.rect;
     item.color = color;
     item.sprite = sprite;
-    item.source = source;
+    item.source = CutSource(source, drawn, visible);
 }
 
 // Laid out in the unscaled box, then every line box scaled like the element; the glyphs take the smaller
 // of the two scales, so they stay inside their boxes.
-void UiBatch::AddText(const Text& text, const ElementPlace& place, float scale, float groupAlpha) {
-    const Color32 color = Faded(text, groupAlpha);
-    if (text.text.empty() || color.a == 0) {
+void UiBatch::AddText(const Text& text, const Branch& branch) {
+    const Color32 color = Faded(text, branch.groupAlpha);
+    const Rect drawn = branch.place.Drawn();
+    if (text.text.empty() || color.a == 0 || Rect::Intersection(drawn, branch.clip).empty()) {
         return;
     }
     UiItem& item = NextItem();
     item.kind = UiItemKind::Text;
-    item.rect = ToPixels(place.Drawn(), scale);
+    item.rect = ToPixels(drawn);
+    item.clip = ToPixels(branch.clip);
     item.color = color;
     item.sprite = nullptr;
     item.text = text.text;
     item.alignment = text.alignment;
     const float laidOutPixels =
-        TextLayout::Layout(text, ToPixels(place.laidOut, scale), scale, FontMetrics::Current(), item.lines);
-    const Vector2 scaling = place.scaling.scale;
-    item.fontPixels = laidOutPixels * std::min(std::abs(scaling.x), std::abs(scaling.y));
-    if (scaling != Vector2{1, 1}) {
+        TextLayout::Layout(text, ToPixels(branch.place.laidOut), scale, FontMetrics::Current(), item.lines);
+    const LayoutScaling& scaling = branch.place.scaling;
+    item.fontPixels = laidOutPixels * std::min(std::abs(scaling.scale.x), std::abs(scaling.scale.y));
+    if (scaling.scale != Vector2{1, 1}) {
         for (TextLine& line : item.lines) {
-            line.rect = ToPixels(place.scaling.Apply(FromPixels(line.rect, scale)), scale);
+            line.rect = ToPixels(scaling.Apply(FromPixels(line.rect)));
         }
     }
+}
+
+PixelRect UiBatch::ToPixels(const Rect& canvasRect) const {
+    return {canvasRect.x * scale, static_cast<float>(Screen::height()) - canvasRect.yMax() * scale,
+            canvasRect.width * scale, canvasRect.height * scale};
+}
+
+Rect UiBatch::FromPixels(const PixelRect& pixels) const {
+    return {pixels.left / scale, (static_cast<float>(Screen::height()) - pixels.bottom()) / scale,
+            pixels.width / scale, pixels.height / scale};
 }
 
 UiItem& UiBatch::NextItem() {

@@ -34,10 +34,12 @@ enum class UiItemKind { Quad, Text };
 //         them all alike.
 //   Text: text laid out in rect (TextLayout): each line is the bytes of text it names, drawn at fontPixels
 //         (the size best fit chose, times the element's scale) in its own box, aligned in that box as
-//         alignment says.
+//         alignment says, and cut to clip.
+// Quads come already cut to their masks (engine/ui/RectMask.h), their source cut to match.
 struct UiItem {
     UiItemKind kind = UiItemKind::Quad;
     PixelRect rect;
+    PixelRect clip;
     Color32 color;
     SpriteRef sprite;
     TextureRect source;
@@ -53,10 +55,10 @@ struct UiItem {
 
 // The interface as a renderer-independent draw list: the active root canvases in sortingOrder (scene
 // order among equals), each walked in hierarchy pre-order, so later items draw over earlier ones. Elements
-// under an inactive object, fully transparent ones and those without a RectTransform are left out; local
-// scales apply as LayoutScaling says. Texts are laid out with the installed FontMetrics, before scaling,
-// so a text growing in a popup keeps its line breaks. Items are reused between frames, so a warm batch
-// builds without allocating for texts that fit their buffers.
+// under an inactive object, fully transparent ones, those without a RectTransform and those wholly outside
+// the screen or their masks are left out; local scales apply as LayoutScaling says. Texts are laid out with
+// the installed FontMetrics, before scaling, so a text growing in a popup keeps its line breaks. Items are
+// reused between frames, so a warm batch builds without allocating for texts that fit their buffers.
 class UiBatch {
 public:
     void Build();
@@ -68,16 +70,27 @@ private:
         const Canvas* canvas;
         int sceneOrder;
     };
+    // What a walk carries down to an element: its place, the area its masks leave visible (canvas units,
+    // as drawn) and its groups' alpha.
+    struct Branch {
+        ElementPlace place;
+        Rect clip;
+        float groupAlpha = 1;
+    };
 
     void CollectCanvases();
-    void Walk(const GameObject& object, const ElementPlace& parentPlace, float scale, float groupAlpha);
-    void AddImage(const Image& image, const ElementPlace& place, float scale, float groupAlpha);
-    void AddSlices(const Image& image, const ElementPlace& place, float scale, Color32 color);
-    void AddQuad(const SpriteRef& sprite, const Rect& drawn, const TextureRect& source, float scale,
+    void Walk(const GameObject& object, const Branch& parent);
+    void AddImage(const Image& image, const Branch& branch);
+    void AddSlices(const Image& image, const Branch& branch, Color32 color);
+    void AddQuad(const SpriteRef& sprite, const Rect& drawn, const TextureRect& source, const Rect& clip,
                  Color32 color);
-    void AddText(const Text& text, const ElementPlace& place, float scale, float groupAlpha);
+    void AddText(const Text& text, const Branch& branch);
+    PixelRect ToPixels(const Rect& canvasRect) const;
+    Rect FromPixels(const PixelRect& pixels) const;
     UiItem& NextItem();
 
+    // Pixels per canvas unit of the canvas being walked.
+    float scale = 1;
     std::vector<CanvasEntry> canvases;
     std::vector<UiItem> itemList;
     std::size_t itemCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/sdl/SdlScene.h"
@@ -173,6 +174,21 @@ TEST_F(InterfaceRendering, WrappedTextStaysInsideItsBox) {
         EXPECT_GE(lines, 3) << box.words;
         Destroy(label);
     }
+}
+
+// The viewport covers canvas units 0..1000 up, pixels 460..959 down; an image and a text stick out of its
+// top.
+TEST_F(InterfaceRendering, AMaskHidesWhatSticksOutOfIt) {
+    GameObject* viewport = Element("viewport", canvas->transform(), 0, 0, 1080, 1000);
+    viewport->AddComponent<RectMask>();
+    Element("cell", viewport->transform(), 100, 800, 300, 400)->AddComponent<Image>()->color = {1, 0, 0, 1};
+    auto* label = Element("label", viewport->transform(), 500, 900, 500, 200)->AddComponent<Text>();
+    label->text = "Галерея";
+    label->fontSize = 150;
+    SurfacePtr frame = Frame();
+    EXPECT_EQ(LitPixels(*frame, 0, 0, 540, 460), 0);
+    EXPECT_EQ(PixelAt(*frame, 100, 461), Red);
+    EXPECT_GT(LitPixels(*frame, 250, 460, 250, 50), 500) << "the text's lower part shows";
 }
 
 TEST_F(InterfaceRendering, APressedButtonIsDarkerUntilReleased) {

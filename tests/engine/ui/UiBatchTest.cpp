@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/rendering/Color32Print.h"
@@ -216,6 +217,37 @@ TEST_F(UiBatchTest, LocalScalesShrinkAnElementAndItsChildrenAboutItsPivotForDraw
     EXPECT_EQ(EventSystem::Raycast({200, 400}), corner) << "inside the corner as drawn";
     EXPECT_EQ(EventSystem::Raycast({100, 450}), nullptr) << "inside the popup's unscaled area only";
     EXPECT_EQ(EventSystem::Raycast({300, 500}), popup);
+}
+
+// A masked viewport over the lower 1000 units (the lower 500 pixels) holds a cell half out of it at the
+// top, one wholly out and a label crossing its edge.
+TEST_F(UiBatchTest, AMaskCutsWhatItHoldsToItsRectangleForDrawingAndRaycasts) {
+    GameObject* canvas = MakeCanvas("canvas", 0);
+    GameObject* viewport = Element("viewport", canvas, {0, 0, 1080, 1000});
+    viewport->GetComponent<Image>()->color = Color::clear();
+    viewport->AddComponent<RectMask>();
+    GameObject* cell = Element("cell", viewport, {100, 900, 200, 200});
+    Element("hidden cell", viewport, {100, 1200, 200, 200});
+    auto* label = Element("label", viewport, {0, 950, 1080, 100})->AddComponent<Text>();
+    label->text = "Галерея";
+    Element("off screen", canvas, {1100, 0, 100, 100});
+
+    batch.Build();
+    std::vector<std::string> kinds;
+    for (const UiItem& item : batch.items()) {
+        kinds.push_back(item.kind == UiItemKind::Text ? "text" : "quad");
+    }
+    ASSERT_EQ(kinds, (std::vector<std::string>{"quad", "quad", "text"}))
+        << "the cell and the label's background; the hidden cell and the one off the screen are left out";
+    const UiItem& visibleHalf = batch.items()[0];
+    ExpectRect(visibleHalf.rect, {50, 460, 100, 50}, "the cell's lower half");
+    EXPECT_FLOAT_EQ(visibleHalf.source.v, 0.5f) << "the texture's lower half";
+    EXPECT_FLOAT_EQ(visibleHalf.source.height, 0.5f);
+    EXPECT_FLOAT_EQ(visibleHalf.source.width, 1);
+    ExpectRect(batch.items()[2].clip, {0, 460, 540, 500}, "the label is cut to the viewport");
+
+    EXPECT_EQ(EventSystem::Raycast({100, 460}), cell);
+    EXPECT_EQ(EventSystem::Raycast({100, 540}), nullptr) << "the cell's hidden half takes no press";
 }
 
 } // namespace
