@@ -1,17 +1,19 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/loop/Engine.h"
 #include "engine/rendering/Camera.h"
 #include "engine/runtime/Application.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -48,11 +50,17 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     if (audio) {
         AudioDevice::Install(audio.get());
     }
+    if (text.hasFont()) {
+        FontMetrics::Install(&text);
+    }
     const PixelSize drawable = sdlWindow.drawableSize();
     Screen::SetSize(drawable.width, drawable.height);
 }
 
 SdlBackend::~SdlBackend() {
+    if (text.hasFont()) {
+        FontMetrics::Install(nullptr);
+    }
     if (audio) {
         AudioDevice::Install(nullptr);
     }
@@ -190,44 +198,81 @@ void SdlBackend::DrawWorld() {
 }
 
 void SdlBackend::DrawInterface(float scale) {
-    SDL_Renderer* renderer = sdlWindow.renderer();
     for (const UiItem& item : uiBatch.items()) {
         if (item.kind == UiItemKind::Text) {
             DrawText(item, scale);
-            continue;
-        }
-        const SDL_FRect area{item.rect.left, item.rect.top, item.rect.width, item.rect.height};
-        if (SDL_Texture* texture = item.sprite ? textures.Get(item.sprite->texturePath) : nullptr) {
-            SDL_SetTextureColorMod(texture, item.color.r, item.color.g, item.color.b);
-            SDL_SetTextureAlphaMod(texture, item.color.a);
-            SDL_RenderCopyF(renderer, texture, nullptr, &area);
         } else {
-            SDL_SetRenderDrawColor(renderer, item.color.r, item.color.g, item.color.b, item.color.a);
-            SDL_RenderFillRectF(renderer, &area);
+            DrawQuad(item);
         }
     }
 }
 
-// Glyphs are rasterised at the scaled size, so a capture at a multiple of the screen gets sharp text.
+// One geometry call per quad, textured or not, so simple and sliced images draw alike.
+void SdlBackend::DrawQuad(const UiItem& item) {
+    SDL_Texture* texture = item.sprite ? textures.Get(item.sprite->texturePath) : nullptr;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    const PixelRect& area = item.rect;
+    const TextureRect& source = item.source;
+    const SDL_Color color{item.color.r, item.color.g, item.color.b, item.color.a};
+    const float sourceRight = source.u + source.width;
+    const float sourceBottom = source.v + source.height;
+    const SDL_Vertex corners[4] = {
+        {{area.left, area.top}, color, {source.u, source.v}},
+        {{area.right(), area.top}, color, {sourceRight, source.v}},
+        {{area.right(), area.bottom()}, color, {sourceRight, sourceBottom}},
+        {{area.left, area.bottom()}, color, {source.u, sourceBottom}},
+    };
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdlWindow.renderer(), texture, corners, 4, indices, 6);
+}
+
+// Glyphs are rasterised at the scaled size, so a capture at a multiple of the screen gets sharp text. Each
+// line's texture is placed in the box the layout gave the line, by the text's alignment, so a pixel of
+// difference between the layout's advances and the rasterised width never moves a line off its side; then
+// it is cut to the text's clip.
 void SdlBackend::DrawText(const UiItem& item, float scale) {
     const int pixelSize = static_cast<int>(std::lround(item.fontPixels * scale));
-    const int wrapWidth = static_cast<int>(item.rect.width * scale);
-    const SdlText::Rendered rendered = text.Render(item.text, pixelSize, wrapWidth, item.alignment);
-    if (!rendered.texture) {
+    for (const TextLine& line : item.lines) {
+        const SdlText::Rendered rendered = text.Render(item.LineText(line), pixelSize);
+        if (!rendered.texture) {
+            continue;
+        }
+        const float width = static_cast<float>(rendered.width) / scale;
+        const float height = static_cast<float>(rendered.height) / scale;
+        float left = line.rect.left;
+        if (item.alignment == TextAlignment::Center) {
+            left += (line.rect.width - width) * 0.5f;
+        } else if (item.alignment == TextAlignment::Right) {
+            left += line.rect.width - width;
+        }
+        const PixelRect area{left, line.rect.top + (line.rect.height - height) * 0.5f, width, height};
+        SDL_SetTextureColorMod(rendered.texture, item.color.r, item.color.g, item.color.b);
+        SDL_SetTextureAlphaMod(rendered.texture, item.color.a);
+        DrawClipped(rendered, area, item.clip);
+    }
+}
+
+// The texture drawn over area, less what falls outside clip; its source is cut in proportion.
+void SdlBackend::DrawClipped(const SdlText::Rendered& rendered, const PixelRect& area,
+                             const PixelRect& clip) {
+    const float left = std::max(area.left, clip.left);
+    const float top = std::max(area.top, clip.top);
+    const float right = std::min(area.right(), clip.right());
+    const float bottom = std::min(area.bottom(), clip.bottom());
+    if (right <= left || bottom <= top) {
         return;
     }
-    const float width = rendered.width / scale;
-    const float height = rendered.height / scale;
-    float left = item.rect.left;
-    if (item.alignment == TextAlignment::Center) {
-        left += (item.rect.width - width) * 0.5f;
-    } else if (item.alignment == TextAlignment::Right) {
-        left += item.rect.width - width;
-    }
-    const SDL_FRect area{left, item.rect.top + (item.rect.height - height) * 0.5f, width, height};
-    SDL_SetTextureColorMod(rendered.texture, item.color.r, item.color.g, item.color.b);
-    SDL_SetTextureAlphaMod(rendered.texture, item.color.a);
-    SDL_RenderCopyF(sdlWindow.renderer(), rendered.texture, nullptr, &area);
+    const SDL_FRect visible{left, top, right - left, bottom - top};
+    const float texelsX = static_cast<float>(rendered.width) / area.width;
+    const float texelsY = static_cast<float>(rendered.height) / area.height;
+    const SDL_Rect source{static_cast<int>(std::lround((left - area.left) * texelsX)),
+                          static_cast<int>(std::lround((top - area.top) * texelsY)),
+                          static_cast<int>(std::lround(visible.w * texelsX)),
+                          static_cast<int>(std::lround(visible.h * texelsY))};
+    SDL_RenderCopyF(sdlWindow.renderer(), rendered.texture, &source, &visible);
 }
 
 } // namespace engine

@@ -39,10 +39,12 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //   DispatchInput: SDL's events. Mouse and touch go to the EventSystem; minimising the window or losing
 //                  focus sends the pause notification (true), coming back sends it with false; closing
 //                  the window asks the application to quit. Then Screen takes the drawable size.
-//   Draw:          the main camera's world (one geometry call per texture run), then the canvases on top.
+//   Draw:          the main camera's world (one geometry call per texture run), then the canvases on top:
+//                  the interface batch's quads (one geometry call each) and its texts line by line, as the
+//                  engine laid them out with this backend's font metrics.
 //   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG.
-// Opening it also installs its audio device (silent, after one log line, without an audio device); the
-// engine is given it with Engine::SetFrameStages, or by RunFrameLoop.
+// Opening it also installs its font's metrics for text layout and its audio device (silent, after one log
+// line, without an audio device); the engine is given it with Engine::SetFrameStages, or by RunFrameLoop.
 class SdlBackend : public FrameStages {
 public:
     // Throws std::runtime_error naming what failed when SDL has no video or cannot open the window.
@@ -73,7 +75,9 @@ private:
     void RenderFrame(float scale);
     void DrawWorld();
     void DrawInterface(float scale);
+    void DrawQuad(const UiItem& item);
     void DrawText(const UiItem& item, float scale);
+    void DrawClipped(const SdlText::Rendered& rendered, const PixelRect& area, const PixelRect& clip);
     void WriteCapture(const ScreenCapture::Request& request);
 
     Libraries libraries;

@@ -13,28 +13,32 @@ namespace engine {
 namespace {
 
 constexpr int OpeningSize = 16;
+// Large enough that whole-pixel advances are a fraction of a percent off the font's own.
+constexpr int MeasuringSize = 200;
 
-int WrappedAlign(TextAlignment alignment) {
-    switch (alignment) {
-    case TextAlignment::Left:
-        return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlignment::Center:
-        return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlignment::Right:
-        return TTF_WRAPPED_ALIGN_RIGHT;
+TTF_Font* OpenForLayout(const std::filesystem::path& fontFile, int size) {
+    TTF_Font* opened = TTF_OpenFont(fontFile.c_str(), size);
+    if (opened) {
+        TTF_SetFontKerning(opened, 0);
+        TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     }
-    return TTF_WRAPPED_ALIGN_CENTER;
+    return opened;
 }
 
 } // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, const std::filesystem::path& fontFile, std::size_t capacity)
     : renderer(renderer), capacity(std::max<std::size_t>(capacity, 1)) {
-    font = TTF_OpenFont(fontFile.c_str(), OpeningSize);
-    if (font) {
+    font = OpenForLayout(fontFile, OpeningSize);
+    measuringFont = font ? OpenForLayout(fontFile, MeasuringSize) : nullptr;
+    if (font && measuringFont) {
         fontSize = OpeningSize;
-    } else {
-        Log::Error("Cannot open font " + fontFile.string() + ": " + TTF_GetError() + "; texts are not drawn");
+        return;
+    }
+    Log::Error("Cannot open font " + fontFile.string() + ": " + TTF_GetError() + "; texts are not drawn");
+    if (font) {
+        TTF_CloseFont(font);
+        font = nullptr;
     }
 }
 
@@ -46,32 +50,51 @@ SdlText::~SdlText() {
     }
     if (font) {
         TTF_CloseFont(font);
+        TTF_CloseFont(measuringFont);
     }
 }
 
-SdlText::Rendered SdlText::Render(const std::string& text, int pixelSize, int wrapWidth,
-                                  TextAlignment alignment) {
-    if (!font || text.empty() || pixelSize < 1) {
+SdlText::Rendered SdlText::Render(std::string_view line, int pixelSize) {
+    if (!font || line.empty() || pixelSize < 1) {
         return {};
     }
-    Entry* entry = Find(text, pixelSize, wrapWidth, alignment);
+    Entry* entry = Find(line, pixelSize);
     if (!entry) {
         entry = &FreeEntry();
-        entry->text = text;
+        entry->text = line;
         entry->pixelSize = pixelSize;
-        entry->wrapWidth = wrapWidth;
-        entry->alignment = alignment;
-        entry->rendered = Rasterise(text, pixelSize, wrapWidth, alignment);
+        entry->rendered = Rasterise(entry->text, pixelSize);
     }
     entry->lastUse = ++uses;
     return entry->rendered;
 }
 
-SdlText::Entry* SdlText::Find(const std::string& text, int pixelSize, int wrapWidth,
-                              TextAlignment alignment) {
+float SdlText::Advance(char32_t character, float size) const {
+    if (!measuringFont) {
+        return Approximate().Advance(character, size);
+    }
+    auto found = advances.find(character);
+    if (found == advances.end()) {
+        int advance = 0;
+        if (TTF_GlyphMetrics32(measuringFont, static_cast<Uint32>(character), nullptr, nullptr, nullptr,
+                               nullptr, &advance) != 0) {
+            advance = MeasuringSize / 2;
+        }
+        found = advances.emplace(character, static_cast<float>(advance)).first;
+    }
+    return found->second * size / MeasuringSize;
+}
+
+float SdlText::LineHeight(float size) const {
+    if (!measuringFont) {
+        return Approximate().LineHeight(size);
+    }
+    return static_cast<float>(TTF_FontLineSkip(measuringFont)) * size / MeasuringSize;
+}
+
+SdlText::Entry* SdlText::Find(std::string_view line, int pixelSize) {
     for (Entry& entry : entries) {
-        if (entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth && entry.alignment == alignment &&
-            entry.text == text) {
+        if (entry.pixelSize == pixelSize && entry.text == line) {
             return &entry;
         }
     }
@@ -92,8 +115,7 @@ SdlText::Entry& SdlText::FreeEntry() {
     return oldest;
 }
 
-SdlText::Rendered SdlText::Rasterise(const std::string& text, int pixelSize, int wrapWidth,
-                                     TextAlignment alignment) {
+SdlText::Rendered SdlText::Rasterise(const std::string& line, int pixelSize) {
     if (pixelSize != fontSize) {
         if (TTF_SetFontSize(font, pixelSize) != 0) {
             Log::Error("Cannot set the font to " + std::to_string(pixelSize) + " pixels: " + TTF_GetError());
@@ -101,17 +123,15 @@ SdlText::Rendered SdlText::Rasterise(const std::string& text, int pixelSize, int
         }
         fontSize = pixelSize;
     }
-    TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) {
-        Log::Error("Cannot render the text \"" + text + "\": " + TTF_GetError());
+        Log::Error("Cannot render the text \"" + line + "\": " + TTF_GetError());
         return {};
     }
     Rendered rendered{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!rendered.texture) {
-        Log::Error("Cannot make a texture of the text \"" + text + "\": " + SDL_GetError());
+        Log::Error("Cannot make a texture of the text \"" + line + "\": " + SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);

@@ -1,12 +1,9 @@
 #include "engine/ui/Button.h"
 
-#include "engine/objects/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
-
 namespace engine {
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (interactable && CanvasGroup::IsInteractable(*gameObject())) {
+    if (IsInteractable()) {
         onClick.Invoke();
     }
 }

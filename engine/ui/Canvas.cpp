@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -17,6 +18,15 @@ Rect Canvas::CanvasRect() const {
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screenPixels) const {
     return screenPixels / scaleFactor();
+}
+
+const Canvas* Canvas::Above(const GameObject& object) {
+    for (const Transform* walk = object.transform(); walk; walk = walk->parent()) {
+        if (const Canvas* canvas = walk->gameObject()->GetComponent<Canvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // Root of an interface. Laid out in reference units (portrait 1080 × 1920) scaled to the screen by the side
 // that fits, so the whole reference area is always visible; the other side gets the extra room.
 class Canvas : public Component {
@@ -17,6 +19,9 @@ public:
     float scaleFactor() const;
     Rect CanvasRect() const;
     Vector2 ScreenToCanvas(Vector2 screenPixels) const;
+
+    // The canvas on the object or its nearest ancestor with one, or none.
+    static const Canvas* Above(const GameObject& object);
 };
 
 } // namespace engine

@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <algorithm>
 
@@ -15,36 +17,56 @@ namespace engine {
 
 namespace {
 
-// The nearest live handler of the role on the object or its ancestors.
-template <class Handler> Handler* FindHandler(GameObject* object) {
+bool IsLive(const Component* component) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+    return component && (!behaviour || behaviour->isActiveAndEnabled());
+}
+
+// The nearest live component with the role on the object or its ancestors.
+template <class Handler> Component* FindReceiver(GameObject* object) {
     for (Transform* walk = object ? object->transform() : nullptr; walk; walk = walk->parent()) {
         GameObject* candidate = walk->gameObject();
         for (std::size_t i = 0; i < candidate->componentCount(); ++i) {
             Component* component = candidate->GetComponentAt(i);
-            auto* handler = dynamic_cast<Handler*>(component);
-            auto* behaviour = dynamic_cast<Behaviour*>(component);
-            if (handler && (!behaviour || behaviour->isActiveAndEnabled())) {
-                return handler;
+            if (dynamic_cast<Handler*>(component) && IsLive(component)) {
+                return component;
             }
         }
     }
     return nullptr;
 }
 
-void CollectHits(GameObject* object, Vector2 canvasPoint, GameObject*& topmost) {
+template <class Handler> Handler* FindHandler(GameObject* object) {
+    return dynamic_cast<Handler*>(FindReceiver<Handler>(object));
+}
+
+// The component's role while it is live.
+template <class Handler> Handler* LiveRole(Component* component) {
+    return IsLive(component) ? dynamic_cast<Handler*>(component) : nullptr;
+}
+
+// clip is the area the masks above leave visible, in canvas units as drawn.
+void CollectHits(GameObject* object, const ElementPlace& parentPlace, Rect clip, Vector2 canvasPoint,
+                 GameObject*& topmost) {
     if (!object->activeSelf()) {
         return;
     }
     if (const CanvasGroup* group = object->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) {
         return;
     }
-    const Graphic* graphic = object->GetComponent<Graphic>();
-    const RectTransform* layout = object->GetComponent<RectTransform>();
-    if (graphic && graphic->raycastTarget && layout && layout->CanvasRect().Contains(canvasPoint)) {
-        topmost = object;
+    const ElementPlace place = RectTransform::PlaceOf(*object, parentPlace);
+    if (object->GetComponent<RectTransform>()) {
+        const Rect drawn = place.Drawn();
+        if (object->GetComponent<RectMask>()) {
+            clip = Rect::Intersection(clip, drawn);
+        }
+        const Graphic* graphic = object->GetComponent<Graphic>();
+        if (graphic && graphic->raycastTarget && drawn.Contains(canvasPoint) && clip.Contains(canvasPoint)) {
+            topmost = object;
+        }
     }
     for (int i = 0; i < object->transform()->childCount(); ++i) {
-        CollectHits(object->transform()->GetChild(i)->gameObject(), canvasPoint, topmost);
+        CollectHits(object->transform()->GetChild(i)->gameObject(), place, clip, canvasPoint, topmost);
     }
 }
 
@@ -79,9 +101,16 @@ void EventSystem::Release(Vector2 screenPosition, int pointerId) {
 GameObject* EventSystem::Raycast(Vector2 screenPosition) {
     GameObject* topmost = nullptr;
     for (const Canvas* canvas : CanvasesInOrder()) {
-        CollectHits(canvas->gameObject(), canvas->ScreenToCanvas(screenPosition), topmost);
+        CollectHits(canvas->gameObject(), {}, canvas->CanvasRect(), canvas->ScreenToCanvas(screenPosition),
+                    topmost);
     }
     return topmost;
+}
+
+float EventSystem::DragThreshold() {
+    const auto shorterSide =
+        static_cast<float>(Screen::width() < Screen::height() ? Screen::width() : Screen::height());
+    return Mathf::Max(8.0f, 0.01f * shorterSide);
 }
 
 void EventSystem::DispatchPending() {
@@ -142,11 +171,17 @@ void EventSystem::Deliver(const Queued& input) {
 void EventSystem::DeliverPress(PointerState& state) {
     state.pressed = true;
     state.dragging = false;
-    state.deliveredPosition = state.position;
+    state.upDelivered = false;
+    state.pressPosition = state.deliveredPosition = state.position;
     state.pressTarget = Raycast(state.position);
-    const PointerEventData event{state.pointerId, state.position, {}};
+    state.dragHandler = nullptr;
+    const PointerEventData event{state.pointerId, state.position, {}, state.pressPosition};
     if (auto* handler = FindHandler<IPointerDownHandler>(state.pressTarget.get())) {
         handler->OnPointerDown(event);
+    }
+    if (auto* handler =
+            dynamic_cast<IPotentialDragHandler*>(FindReceiver<IDragHandler>(state.pressTarget.get()))) {
+        handler->OnPotentialDrag(event);
     }
 }
 
@@ -156,15 +191,40 @@ void EventSystem::DeliverDrag(PointerState& state) {
         return;
     }
     state.movePending = false;
-    const PointerEventData event{state.pointerId, state.position, state.position - state.deliveredPosition};
+    if (!state.dragging && !BeginDrag(state)) {
+        return;
+    }
+    const PointerEventData event{state.pointerId, state.position, state.position - state.deliveredPosition,
+                                 state.pressPosition};
     if (event.delta == Vector2{}) {
         return;
     }
     state.deliveredPosition = state.position;
-    state.dragging = true;
-    if (auto* handler = FindHandler<IDragHandler>(state.pressTarget.get())) {
+    if (auto* handler = LiveRole<IDragHandler>(state.dragHandler.get())) {
         handler->OnDrag(event);
     }
+}
+
+bool EventSystem::BeginDrag(PointerState& state) {
+    if (Vector2::Distance(state.position, state.pressPosition) <= DragThreshold()) {
+        return false;
+    }
+    Component* dragHandler = FindReceiver<IDragHandler>(state.pressTarget.get());
+    if (!dragHandler) {
+        return false;
+    }
+    state.dragging = true;
+    state.dragHandler = dragHandler;
+    const PointerEventData event{state.pointerId, state.position, {}, state.pressPosition};
+    Component* upHandler = FindReceiver<IPointerUpHandler>(state.pressTarget.get());
+    if (upHandler && upHandler != dragHandler) {
+        state.upDelivered = true;
+        dynamic_cast<IPointerUpHandler*>(upHandler)->OnPointerUp(event);
+    }
+    if (auto* handler = LiveRole<IBeginDragHandler>(state.dragHandler.get())) {
+        handler->OnBeginDrag(event);
+    }
+    return true;
 }
 
 void EventSystem::DeliverRelease(PointerState& state) {
@@ -172,21 +232,26 @@ void EventSystem::DeliverRelease(PointerState& state) {
         return;
     }
     state.pressed = false;
-    const PointerEventData event{state.pointerId, state.position, state.position - state.deliveredPosition};
+    const PointerEventData event{state.pointerId, state.position, state.position - state.deliveredPosition,
+                                 state.pressPosition};
     GameObject* target = state.pressTarget.get();
-    if (auto* handler = FindHandler<IPointerUpHandler>(target)) {
-        handler->OnPointerUp(event);
-    }
-    if (state.dragging) {
-        if (auto* handler = FindHandler<IEndDragHandler>(target)) {
-            handler->OnEndDrag(event);
+    if (!state.upDelivered) {
+        if (auto* handler = FindHandler<IPointerUpHandler>(target)) {
+            handler->OnPointerUp(event);
         }
     }
-    auto* click = FindHandler<IPointerClickHandler>(target);
-    if (click && click == FindHandler<IPointerClickHandler>(Raycast(state.position))) {
-        click->OnPointerClick(event);
+    if (state.dragging) {
+        if (auto* handler = LiveRole<IEndDragHandler>(state.dragHandler.get())) {
+            handler->OnEndDrag(event);
+        }
+    } else {
+        auto* click = FindHandler<IPointerClickHandler>(target);
+        if (click && click == FindHandler<IPointerClickHandler>(Raycast(state.position))) {
+            click->OnPointerClick(event);
+        }
     }
     state.pressTarget = nullptr;
+    state.dragHandler = nullptr;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -16,6 +17,15 @@ struct Rect {
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool Contains(Vector2 point) const {
         return point.x >= x && point.x <= xMax() && point.y >= y && point.y <= yMax();
+    }
+    bool empty() const { return width <= 0 || height <= 0; }
+
+    // The area both cover; empty, with no size, when they do not overlap.
+    static Rect Intersection(const Rect& a, const Rect& b) {
+        const float left = Mathf::Max(a.x, b.x);
+        const float bottom = Mathf::Max(a.y, b.y);
+        return {left, bottom, Mathf::Max(0.0f, Mathf::Min(a.xMax(), b.xMax()) - left),
+                Mathf::Max(0.0f, Mathf::Min(a.yMax(), b.yMax()) - bottom)};
     }
 };
 

@@ -19,6 +19,11 @@ using namespace engine;
 
 namespace {
 
+std::string DragCall(Vector2 delta) {
+    return "drag " + std::to_string(static_cast<int>(delta.x)) + "," +
+           std::to_string(static_cast<int>(delta.y));
+}
+
 struct Surface : Behaviour,
                  IPointerDownHandler,
                  IPointerUpHandler,
@@ -28,10 +33,7 @@ struct Surface : Behaviour,
     std::vector<std::string> calls;
     void OnPointerDown(const PointerEventData&) override { calls.push_back("down"); }
     void OnPointerUp(const PointerEventData&) override { calls.push_back("up"); }
-    void OnDrag(const PointerEventData& event) override {
-        calls.push_back("drag " + std::to_string(static_cast<int>(event.delta.x)) + "," +
-                        std::to_string(static_cast<int>(event.delta.y)));
-    }
+    void OnDrag(const PointerEventData& event) override { calls.push_back(DragCall(event.delta)); }
     void OnEndDrag(const PointerEventData&) override { calls.push_back("end drag"); }
     void OnPointerClick(const PointerEventData&) override { calls.push_back("click"); }
 };
@@ -121,7 +123,7 @@ TEST_F(Pointers, MovesOfAFrameBecomeOneDragPerPointer) {
              EventSystem::Move({70, 50});
              EventSystem::Release({70, 50});
          },
-         {"drag 20,0", "up", "end drag", "click", "down", "drag 20,0", "up", "end drag", "click"}},
+         {"drag 20,0", "up", "end drag", "down", "drag 20,0", "up", "end drag"}},
         {"moves of a pointer not pressed drag nothing",
          [] {
              EventSystem::Move({90, 90});
@@ -183,4 +185,65 @@ TEST_F(Pointers, AnElementFillingACanvasWithoutALayoutCoversTheWholeScreen) {
     panel->AddComponent<Graphic>();
     EXPECT_EQ(EventSystem::Raycast({539, 959}), panel);
     EXPECT_EQ(EventSystem::Raycast({0, 0}), panel);
+}
+
+// On this 540 x 960 screen the threshold is its floor, 8 pixels. A press moves in small steps, one a frame:
+// nothing is dragged until the pointer is past the threshold, and then the first drag carries everything
+// since the press.
+TEST_F(Pointers, ADragBeginsPastTheThresholdWithTheWholeMovementSinceThePress) {
+    ASSERT_FLOAT_EQ(EventSystem::DragThreshold(), 8);
+    auto* surface = Element("surface", canvas->transform(), {0, 0, 1080, 1920})->AddComponent<Surface>();
+    EventSystem::Press({100, 100});
+    std::vector<std::vector<std::string>> frames;
+    for (float x : {103.0f, 106.0f, 108.0f, 109.0f, 112.0f}) {
+        surface->calls.clear();
+        EventSystem::Move({x, 100});
+        run.Step();
+        frames.push_back(surface->calls);
+    }
+    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{{"down"}, {}, {}, {"drag 9,0"}, {"drag 3,0"}}));
+}
+
+// A list of buttons in a scroll: whether a press that moves clicks depends on whether something above the
+// button takes drags.
+TEST_F(Pointers, APressThatBecomesADragClicksNothingAndAJitteringTapStillClicks) {
+    struct Case {
+        const char* name;
+        bool insideScroll;
+        Vector2 movement;
+        bool clicks;
+    };
+    const std::vector<Case> cases{
+        {"a tap", true, {0, 0}, true},
+        {"a tap with a little jitter", true, {5, -5}, true},
+        {"jitter right at the threshold", true, {0, 8}, true},
+        {"a scroll starting on the button", true, {0, 30}, false},
+        {"a short scroll", true, {-9, 0}, false},
+        {"a moving press with nothing to drag", false, {0, 30}, true},
+    };
+    for (const Case& item : cases) {
+        GameObject* list = Element("list", canvas->transform(), {0, 0, 1080, 1920});
+        auto* scroll = item.insideScroll ? list->AddComponent<Surface>() : nullptr;
+        auto* button = Element("button", list->transform(), {100, 100, 400, 200})->AddComponent<Button>();
+        int clicks = 0;
+        button->onClick.AddListener([&] { ++clicks; });
+
+        EventSystem::Press({100, 100});
+        EventSystem::Move(Vector2{100, 100} + item.movement);
+        run.Step();
+        const bool pressedBeforeRelease = button->pressed();
+        EventSystem::Release(Vector2{100, 100} + item.movement);
+        run.Step();
+
+        EXPECT_EQ(clicks, item.clicks ? 1 : 0) << item.name;
+        EXPECT_EQ(pressedBeforeRelease, item.clicks)
+            << item.name << ": the button lets go when a drag begins";
+        if (scroll) {
+            const std::vector<std::string> dragged{DragCall(item.movement), "end drag"};
+            EXPECT_EQ(scroll->calls, item.clicks ? std::vector<std::string>{} : dragged)
+                << item.name << ": the scroll takes the whole drag, the button the press";
+        }
+        Destroy(list);
+        run.Step();
+    }
 }
