@@ -4,6 +4,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/rendering/Camera.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/ui/FontMetrics.h"
@@ -81,6 +82,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_QUIT) {
         Application::Quit();
+    } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+               (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+        Input::PressBack();
     } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == sdlWindow.windowId()) {
         HandleWindowEvent(event);
     }

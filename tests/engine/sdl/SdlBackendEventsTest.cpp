@@ -1,6 +1,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlFrameLoop.h"
 #include "engine/sdl/SdlMouseEvents.h"
@@ -67,6 +68,21 @@ TEST_F(BackendEvents, MouseInputReachesTheEventSystemAsPressDragAndReleaseWithYU
     PushMouseButton(backend.window(), {150, 260}, false);
     run.Step();
     EXPECT_EQ(surface->calls, (std::vector<std::string>{"down 100,760", "drag 150,700", "up 150,700"}));
+}
+
+TEST_F(BackendEvents, EscapeIsTheBackKeyForTheFrameItArrivesIn) {
+    struct BackWatcher : Behaviour {
+        std::vector<bool> frames;
+        void Update() override { frames.push_back(Input::backPressed()); }
+    };
+    auto* watcher = GameObject::Create("watcher")->AddComponent<BackWatcher>();
+    run.Step();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    run.Step(2);
+    EXPECT_EQ(watcher->frames, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(BackendEvents, MinimisingPausesRestoringResumesAndClosingQuitsTheLoop) {
