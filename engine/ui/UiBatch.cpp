@@ -109,8 +109,9 @@ void UiBatch::AddSlices(const Image& image, const Branch& branch, Color32 color)
     const Sprite& sprite = *image.sprite;
     const SpriteBorder& border = sprite.border;
     const Rect& area = branch.place.laidOut;
-    const float fitX = std::min(1.0f, area.width / std::max(border.left + border.right, 1e-6f));
-    const float fitY = std::min(1.0f, area.height / std::max(border.bottom + border.top, 1e-6f));
+    const float unit = 1 / image.pixelsPerUnitMultiplier;
+    const float fitX = std::min(unit, area.width / std::max(border.left + border.right, 1e-6f));
+    const float fitY = std::min(unit, area.height / std::max(border.bottom + border.top, 1e-6f));
     const float xs[4] = {area.x, area.x + border.left * fitX, area.xMax() - border.right * fitX, area.xMax()};
     const float ys[4] = {area.y, area.y + border.bottom * fitY, area.yMax() - border.top * fitY, area.yMax()};
     const auto width = static_cast<float>(sprite.width);

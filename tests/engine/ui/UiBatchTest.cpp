@@ -178,6 +178,12 @@ TEST_F(UiBatchTest, ASlicedImageKeepsItsCornersAtAnySizeAndShrinksThemOnlyWhenTh
     ExpectRect(batch.items()[3].rect, {50, 850, 8, 5}, "top-left corner, squeezed");
     ExpectRect(batch.items()[4].rect, {58, 850, 4, 5}, "top edge");
 
+    // At 0.25 texels per unit a 16-texel corner spans 64 units, 32 pixels.
+    layout->sizeDelta = {400, 300};
+    image->pixelsPerUnitMultiplier = 0.25f;
+    batch.Build();
+    ExpectRect(batch.items()[6].rect, {50, 710, 32, 32}, "top-left corner, four units a texel");
+
     image->type = ImageType::Simple;
     batch.Build();
     ASSERT_EQ(batch.items().size(), 1u);
