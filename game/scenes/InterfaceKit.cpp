@@ -1,0 +1,133 @@
+#include "game/scenes/InterfaceKit.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/panels/UIController.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::SpriteRef;
+using engine::Transform;
+
+// Pixel-art sprites are drawn four canvas units a texel: chunky, like the pictures.
+constexpr float UnitsPerTexel = 4;
+
+SpriteRef Sprite(const std::filesystem::path& folder, const char* name, int side, float border = 0) {
+    return std::make_shared<engine::Sprite>(folder / (std::string(name) + ".png"), side, side, 1,
+                                            engine::SpriteBorder{border, border, border, border});
+}
+
+engine::RectTransform* Layout(GameObject* element) {
+    return element->GetComponent<engine::RectTransform>();
+}
+
+} // namespace
+
+InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder) {
+    const std::filesystem::path folder = contentFolder / "ui";
+    panel = Sprite(folder, "panel", 24, 8);
+    button = Sprite(folder, "button", 24, 8);
+    circle = Sprite(folder, "circle", 24);
+    home = Sprite(folder, "home", 16);
+    hint = Sprite(folder, "hint", 16);
+    close = Sprite(folder, "close", 16);
+    lock = Sprite(folder, "lock", 16);
+    plus = Sprite(folder, "plus", 16);
+}
+
+GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {
+    GameObject* element = GameObject::Create(name);
+    element->transform()->SetParent(parent);
+    auto* layout = element->AddComponent<engine::RectTransform>();
+    layout->anchorMin = place.anchor;
+    layout->anchorMax = place.anchor;
+    layout->pivot = place.anchor;
+    layout->anchoredPosition = place.position;
+    layout->sizeDelta = place.size;
+    return element;
+}
+
+GameObject* InterfaceKit::Stretched(const std::string& name, Transform* parent,
+                                    const Margins& margins) const {
+    GameObject* element = Element(name, parent, {});
+    engine::RectTransform* layout = Layout(element);
+    layout->anchorMin = {0, 0};
+    layout->anchorMax = {1, 1};
+    layout->pivot = {0.5f, 0.5f};
+    layout->anchoredPosition = {(margins.left - margins.right) * 0.5f, (margins.bottom - margins.top) * 0.5f};
+    layout->sizeDelta = {-(margins.left + margins.right), -(margins.bottom + margins.top)};
+    return element;
+}
+
+CanvasGroupAnimation* InterfaceKit::Panel(const std::string& name, Transform* parent, float alpha) const {
+    GameObject* element = Stretched(name, parent);
+    auto* group = element->AddComponent<engine::CanvasGroup>();
+    group->alpha = alpha;
+    UIController::SetPanelInput(*group, alpha > 0);
+    return element->AddComponent<CanvasGroupAnimation>();
+}
+
+CanvasGroupAnimation* InterfaceKit::Group(const std::string& name, Transform* parent, const Place& place,
+                                          float alpha) const {
+    GameObject* element = Element(name, parent, place);
+    element->AddComponent<engine::CanvasGroup>()->alpha = alpha;
+    return element->AddComponent<CanvasGroupAnimation>();
+}
+
+engine::Image* InterfaceKit::Fill(GameObject* element, engine::Color color) const {
+    auto* image = element->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Image* InterfaceKit::Card(GameObject* element, engine::Color color) const {
+    engine::Image* image = Fill(element, color);
+    image->sprite = panel;
+    image->type = engine::ImageType::Sliced;
+    image->pixelsPerUnitMultiplier = 1 / UnitsPerTexel;
+    return image;
+}
+
+engine::Text* InterfaceKit::Label(const std::string& name, Transform* parent, const Place& place,
+                                  const std::string& text, float fontSize, engine::Color color) const {
+    auto* label = Element(name, parent, place)->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->bestFit = true;
+    label->minFontSize = fontSize * 0.6f;
+    return label;
+}
+
+engine::Button* InterfaceKit::TextButton(const std::string& name, Transform* parent, const Place& place,
+                                         const std::string& text, ButtonStyle style) const {
+    GameObject* element = Element(name, parent, place);
+    engine::Image* face = Card(element, style == ButtonStyle::Primary ? Theme::Accent : Theme::Secondary);
+    face->sprite = button;
+    const engine::Color ink = style == ButtonStyle::Primary ? Theme::Card : Theme::Ink;
+    engine::Text* label = Label(name + " label", element->transform(), {{0.5f, 0.5f}, {0, 8}, place.size},
+                                text, Theme::ButtonTextSize, ink);
+    Layout(label->gameObject())->sizeDelta = {place.size.x - 40, place.size.y - 24};
+    return element->AddComponent<engine::Button>();
+}
+
+engine::Button* InterfaceKit::IconButton(const std::string& name, Transform* parent, const Place& place,
+                                         const engine::SpriteRef& icon) const {
+    GameObject* element = Element(name, parent, place);
+    Fill(element, Theme::Card)->sprite = circle;
+    Icon(name + " icon", element->transform(), {{0.5f, 0.5f}, {}, place.size * 0.5f}, icon, Theme::Ink);
+    return element->AddComponent<engine::Button>();
+}
+
+engine::Image* InterfaceKit::Icon(const std::string& name, Transform* parent, const Place& place,
+                                  const engine::SpriteRef& icon, engine::Color color) const {
+    engine::Image* image = Fill(Element(name, parent, place), color);
+    image->sprite = icon;
+    image->raycastTarget = false;
+    return image;
+}
+
+} // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/objects/GameObject.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/panels/CanvasGroupAnimation.h"
+
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+// The look of the interface in one place: its colours, its sprites (content/ui) and the few kinds of
+// element every screen is made of. Sizes are canvas units of the 1080 x 1920 reference.
+namespace Theme {
+inline const engine::Color Sky{0.74f, 0.89f, 0.98f, 1};
+inline const engine::Color Paper{0.96f, 0.98f, 1, 1};
+inline const engine::Color Card{1, 1, 1, 1};
+inline const engine::Color Ink{0.17f, 0.23f, 0.33f, 1};
+inline const engine::Color SoftInk{0.38f, 0.45f, 0.56f, 1};
+inline const engine::Color Accent{1, 0.62f, 0.26f, 1};
+inline const engine::Color Secondary{0.88f, 0.92f, 0.97f, 1};
+inline const engine::Color Shade{0.07f, 0.1f, 0.16f, 0.55f};
+constexpr float TitleSize = 88;
+constexpr float HeadingSize = 68;
+constexpr float BodySize = 48;
+constexpr float ButtonTextSize = 56;
+} // namespace Theme
+
+// Where an element sits in its parent: anchored at a point of the parent (0..1 on each axis) with its own
+// pivot at the same point, offset by position, of the given size.
+struct Place {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100, 100};
+};
+
+// An element stretched over its parent with margins from each edge.
+struct Margins {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
+enum class ButtonStyle { Primary, Secondary };
+
+class InterfaceKit {
+public:
+    explicit InterfaceKit(const std::filesystem::path& contentFolder);
+
+    engine::GameObject* Element(const std::string& name, engine::Transform* parent, const Place& place) const;
+    engine::GameObject* Stretched(const std::string& name, engine::Transform* parent,
+                                  const Margins& margins = {}) const;
+    // A full-screen screen panel with its fade, at the given alpha and with input to match.
+    CanvasGroupAnimation* Panel(const std::string& name, engine::Transform* parent, float alpha) const;
+    // A fading group without a graphic of its own.
+    CanvasGroupAnimation* Group(const std::string& name, engine::Transform* parent, const Place& place,
+                                float alpha) const;
+    engine::Image* Fill(engine::GameObject* element, engine::Color color) const;
+    engine::Image* Card(engine::GameObject* element, engine::Color color) const;
+    engine::Text* Label(const std::string& name, engine::Transform* parent, const Place& place,
+                        const std::string& text, float fontSize, engine::Color color) const;
+    engine::Button* TextButton(const std::string& name, engine::Transform* parent, const Place& place,
+                               const std::string& text, ButtonStyle style) const;
+    engine::Button* IconButton(const std::string& name, engine::Transform* parent, const Place& place,
+                               const engine::SpriteRef& icon) const;
+    engine::Image* Icon(const std::string& name, engine::Transform* parent, const Place& place,
+                        const engine::SpriteRef& icon, engine::Color color) const;
+
+    engine::SpriteRef panel;
+    engine::SpriteRef button;
+    engine::SpriteRef circle;
+    engine::SpriteRef home;
+    engine::SpriteRef hint;
+    engine::SpriteRef close;
+    engine::SpriteRef lock;
+    engine::SpriteRef plus;
+};
+
+} // namespace game
