@@ -1,9 +1,9 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/loop/Engine.h"
 #include "engine/rendering/Camera.h"
 #include "engine/runtime/Application.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/ui/Screen.h"
@@ -130,10 +130,17 @@ void SdlBackend::EndOfFrame() {
 }
 
 void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
+    CaptureResult result{request.path, {}};
     SurfacePtr surface = RenderToSurface(request.superSize);
-    if (surface && IMG_SavePNG(surface.get(), request.path.c_str()) != 0) {
-        Log::Error("Cannot write the screen capture " + request.path.string() + ": " + IMG_GetError());
+    if (!surface) {
+        result.error = "the frame could not be read back";
+    } else if (IMG_SavePNG(surface.get(), request.path.c_str()) != 0) {
+        result.error = IMG_GetError();
     }
+    if (!result.written()) {
+        Log::Error("Cannot write the screen capture " + request.path.string() + ": " + result.error);
+    }
+    results.push_back(std::move(result));
 }
 
 SurfacePtr SdlBackend::RenderToSurface(int multiplier) {
