@@ -18,6 +18,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -27,40 +28,43 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace app {
 
 namespace {
 
-constexpr const char* DisplayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY"};
+// The environment variables that name a display, each with SDL's video driver for it.
+constexpr std::pair<const char*, const char*> Displays[] = {{"DISPLAY", "x11"},
+                                                            {"WAYLAND_DISPLAY", "wayland"}};
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
 
 bool HasDisplay() {
-    for (const char* variable : DisplayVariables) {
-        if (const char* value = std::getenv(variable); value && *value) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(Displays), std::end(Displays),
+                       [](const auto& display) { return IsSet(display.first); });
 }
 
 // "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0" or both, for messages.
 std::string DisplayNames() {
     std::string names;
-    for (const char* variable : DisplayVariables) {
-        if (const char* value = std::getenv(variable); value && *value) {
-            names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+    for (const auto& [variable, driver] : Displays) {
+        if (IsSet(variable)) {
+            names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
         }
     }
     return names;
 }
 
-// SDL's video drivers for the displays the environment names. Left to itself, SDL falls back to its
-// off-screen driver when the display cannot be opened, and the game would run unseen.
+// Left to itself, SDL falls back to its off-screen driver when the display cannot be opened, and the game
+// would run unseen.
 std::string WindowDrivers() {
     std::string drivers;
-    for (const auto& [variable, driver] :
-         {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
-        if (const char* value = std::getenv(variable); value && *value) {
+    for (const auto& [variable, driver] : Displays) {
+        if (IsSet(variable)) {
             drivers += (drivers.empty() ? "" : ",") + std::string(driver);
         }
     }

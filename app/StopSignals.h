@@ -29,6 +29,7 @@ private:
     struct sigaction previousHup {};
 };
 
+// Asks the application to quit in the first frame after a stop signal came.
 class QuitOnStopSignal : public engine::Behaviour {
 protected:
     void Update() override;
