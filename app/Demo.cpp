@@ -6,8 +6,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMouseEvents.h"
-#include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Screen.h"
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
@@ -60,6 +60,18 @@ void DemoPlayer::Start() {
     StartRoutine(Play());
 }
 
+void DemoPlayer::Update() {
+    const std::vector<engine::CaptureResult>& results = backend->captureResults();
+    while (capturesSeen < results.size()) {
+        const engine::CaptureResult& result = results[capturesSeen++];
+        if (!result.written()) {
+            Fail("cannot write the screenshot " + result.path.string() + ": " + result.error);
+            return;
+        }
+        shots.push_back(result.path);
+    }
+}
+
 engine::Routine DemoPlayer::Play() {
     co_await engine::WaitUntil{
         [] { return engine::FindFirstObjectByType<game::TutorialPlaylist>() != nullptr; }};
@@ -73,6 +85,8 @@ engine::Routine DemoPlayer::Play() {
     for (int index = 0; index < count && failureText.empty(); ++index) {
         co_await PlayPicture(index, PictureName(index, database->pictures[static_cast<std::size_t>(index)]));
     }
+    // The last screenshot is written at the end of this frame; Update learns of it in the next.
+    co_await engine::NextFrame{};
     engine::Application::Quit();
 }
 
@@ -112,9 +126,7 @@ engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
 }
 
 void DemoPlayer::Capture(const std::string& name) {
-    const std::filesystem::path file = screenshotFolder / (name + ".png");
-    engine::ScreenCapture::CaptureScreenshot(file);
-    shots.push_back(file);
+    engine::ScreenCapture::CaptureScreenshot(screenshotFolder / (name + ".png"));
 }
 
 void DemoPlayer::Fail(std::string text) {
@@ -148,12 +160,14 @@ void DemoPlayer::Lift() {
 }
 
 void DemoPlayer::PushButton(bool down) {
-    engine::PushMouseButton(*window, ToWindow(*window, pointer), down);
+    engine::SdlWindow& window = backend->window();
+    engine::PushMouseButton(window, ToWindow(window, pointer), down);
     pressed = down;
 }
 
 void DemoPlayer::PushMotion(Vector2 to) {
-    engine::PushMouseMotion(*window, ToWindow(*window, pointer), ToWindow(*window, to));
+    engine::SdlWindow& window = backend->window();
+    engine::PushMouseMotion(window, ToWindow(window, pointer), ToWindow(window, to));
     pointer = to;
 }
 

@@ -9,24 +9,25 @@
 #include <vector>
 
 namespace engine {
-class SdlWindow;
+class SdlBackend;
 } // namespace engine
 
 namespace app {
 
 // The self-playing demo: the game as a first-time player meets it, every tutorial picture solved with
 // real mouse drags pushed into SDL's event queue, and a screenshot of each screen. It lives in the scene
-// that survives loads and starts once the main scene is there; it quits the application when done or
-// when the game stops making progress (failure() then says why).
+// that survives loads and starts once the main scene is there; it quits the application when done, when
+// the game stops making progress or when a screenshot cannot be written (failure() then says why).
 //
 // It plans in the routine step, after PictureRotate has applied the frame's drag, so each drag is worked
 // out from the orientation that the previous one produced.
 class DemoPlayer : public engine::Behaviour {
 public:
     // Set before the player wakes.
-    engine::SdlWindow* window = nullptr;
+    engine::SdlBackend* backend = nullptr;
     std::filesystem::path screenshotFolder;
 
+    // The screenshots the backend has written so far.
     const std::vector<std::filesystem::path>& screenshots() const { return shots; }
     int picturesSolved() const { return solved; }
     // Empty while the demo goes to plan.
@@ -34,6 +35,8 @@ public:
 
 protected:
     void Start() override;
+    // Learns how the captures of the previous frame went.
+    void Update() override;
 
 private:
     engine::Routine Play();
@@ -48,6 +51,7 @@ private:
     void PushMotion(engine::Vector2 to);
 
     std::vector<std::filesystem::path> shots;
+    std::size_t capturesSeen = 0;
     int solved = 0;
     int finishedCount = 0;
     std::string failureText;

@@ -1,44 +1,89 @@
 #include "app/Game.h"
 
 #include "app/Demo.h"
-#include "engine/math/Random.h"
+#include "app/SpriteDecoding.h"
+#include "app/StopSignals.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/RunServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/SceneManager.h"
-#include "engine/platform/Advertising.h"
-#include "engine/platform/Analytics.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/runtime/Application.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlFrameLoop.h"
-#include "engine/store/KeyValueStore.h"
-#include "game/scenes/MainScene.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace app {
 
 namespace {
 
+// The environment variables that name a display, each with SDL's video driver for it.
+constexpr std::pair<const char*, const char*> Displays[] = {{"DISPLAY", "x11"},
+                                                            {"WAYLAND_DISPLAY", "wayland"}};
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 bool HasDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (const char* value = std::getenv(variable); value && *value) {
-            return true;
+    return std::any_of(std::begin(Displays), std::end(Displays),
+                       [](const auto& display) { return IsSet(display.first); });
+}
+
+// "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0" or both, for messages.
+std::string DisplayNames() {
+    std::string names;
+    for (const auto& [variable, driver] : Displays) {
+        if (IsSet(variable)) {
+            names += (names.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
         }
     }
-    return false;
+    return names;
+}
+
+// Left to itself, SDL falls back to its off-screen driver when the display cannot be opened, and the game
+// would run unseen.
+std::string WindowDrivers() {
+    std::string drivers;
+    for (const auto& [variable, driver] : Displays) {
+        if (IsSet(variable)) {
+            drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+        }
+    }
+    return drivers;
+}
+
+// Before SDL starts. The environment's own SDL_VIDEODRIVER and SDL_AUDIODRIVER win.
+void ChooseDrivers(bool demo) {
+    if (demo) {
+        // Nobody watches or hears the demo.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else {
+        setenv("SDL_VIDEODRIVER", WindowDrivers().c_str(), 0);
+    }
+}
+
+int StoppedBy(int signal) {
+    return 128 + signal;
 }
 
 std::filesystem::path MakeDemoFolder() {
@@ -50,11 +95,48 @@ std::filesystem::path MakeDemoFolder() {
     return pattern;
 }
 
-DemoPlayer* AddDemoPlayer(engine::SdlWindow& window, const std::filesystem::path& screenshotFolder) {
+std::unique_ptr<engine::SdlBackend> OpenBackend(const Options& options, bool demo) {
+    try {
+        return std::make_unique<engine::SdlBackend>(
+            engine::SdlBackendOptions{"Pixel Cloud", options.windowWidth, options.windowHeight});
+    } catch (const std::runtime_error& error) {
+        if (demo) {
+            std::cerr << "pixel-cloud: cannot open the off-screen window: " << error.what() << "\n";
+        } else {
+            std::cerr << "pixel-cloud: cannot open the display " << DisplayNames() << ": " << error.what()
+                      << "\n";
+        }
+        return nullptr;
+    }
+}
+
+// Absolute, so that no capture is placed relative to the data folder; created now, so that a folder that
+// cannot be made stops the game before it starts.
+std::optional<std::filesystem::path> PrepareScreenshotFolder(const std::filesystem::path& requested) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(requested, error);
+    if (!error) {
+        std::filesystem::create_directories(folder, error);
+    }
+    if (error || !std::filesystem::is_directory(folder)) {
+        std::cerr << "pixel-cloud: cannot create the screenshot folder " << folder.string()
+                  << (error ? ": " + error.message() : "") << "\n";
+        return std::nullopt;
+    }
+    return folder;
+}
+
+void AddStopSignalWatch() {
+    engine::GameObject* object = engine::GameObject::Create("QuitOnStopSignal");
+    object->AddComponent<QuitOnStopSignal>();
+    engine::DontDestroyOnLoad(object);
+}
+
+DemoPlayer* AddDemoPlayer(engine::SdlBackend& backend, const std::filesystem::path& screenshotFolder) {
     engine::GameObject* object = engine::GameObject::Create("Demo");
     object->SetActive(false);
     auto* player = object->AddComponent<DemoPlayer>();
-    player->window = &window;
+    player->backend = &backend;
     player->screenshotFolder = screenshotFolder;
     engine::DontDestroyOnLoad(object);
     object->SetActive(true);
@@ -72,6 +154,10 @@ int ReportDemo(const DemoPlayer& player, engine::LoopEnd end) {
     for (const std::filesystem::path& shot : player.screenshots()) {
         std::cout << "  " << shot.string() << "\n";
     }
+    if (const int signal = StopSignals::received()) {
+        std::cerr << "pixel-cloud: the demo was interrupted by " << StopSignals::Name(signal) << "\n";
+        return StoppedBy(signal);
+    }
     if (!player.failure().empty()) {
         std::cerr << "pixel-cloud: the demo failed: " << player.failure() << "\n";
         return 1;
@@ -88,87 +174,94 @@ void SaveLastFrame(engine::SdlBackend& backend, const std::filesystem::path& fil
     std::cout << "Last frame: " << file.string() << "\n";
 }
 
+int ReportGame(engine::SdlBackend& backend, const std::optional<std::filesystem::path>& screenshotFolder) {
+    if (screenshotFolder) {
+        SaveLastFrame(backend, *screenshotFolder / "last-frame.png");
+    }
+    if (const int signal = StopSignals::received()) {
+        std::cerr << "pixel-cloud: stopped by " << StopSignals::Name(signal) << "\n";
+        return StoppedBy(signal);
+    }
+    return 0;
+}
+
 } // namespace
 
 Game::Game(Options options, std::filesystem::path contentFolder)
     : options(std::move(options)), contentFolder(std::move(contentFolder)) {}
 
 int Game::Run() {
+    const StopSignals stopSignals;
     const bool headless = !HasDisplay();
     const bool demo = options.demo || headless;
-    if (demo) {
-        // Before SDL starts: the demo is silent, so it needs no sound device.
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-    if (headless) {
-        // Without a display only the off-screen driver can make a window.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        if (!options.demo) {
-            std::cout << "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the self-playing "
-                         "demo off-screen.\n";
-        }
+    if (headless && !options.demo) {
+        std::cout << "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the self-playing demo "
+                     "off-screen.\n";
     }
     if (!LoadSettings()) {
         return 1;
     }
-    std::filesystem::path dataFolder;
-    try {
-        dataFolder = ChooseDataFolder(demo);
-    } catch (const std::runtime_error& error) {
-        std::cerr << "pixel-cloud: " << error.what() << "\n";
+    engine::Engine engine;
+    game::MainSceneContent content;
+    if (!LoadContent(content)) {
         return 1;
     }
     const std::uint32_t seed = options.seed.value_or(std::random_device{}());
-    engine::Application::SetPersistentDataPath(dataFolder);
-    engine::Random::InitState(seed);
-    engine::DeviceLanguage::SetOverride(options.language);
-    engine::Log::Info("Pixel Cloud: data folder " + dataFolder.string() + ", seed " + std::to_string(seed) +
-                      ", language " + engine::DeviceLanguage::Code(engine::DeviceLanguage::Current()));
-
-    engine::Engine engine;
-    InstallPlatformServices(dataFolder, seed);
-    // Nobody watches an off-screen demo, so it runs as fast as it can.
-    engine::Time::SetTargetFrameRate(headless ? 0 : settings.targetFrameRate);
-    std::unique_ptr<engine::SdlBackend> backend;
+    std::optional<engine::RunServices> run;
     try {
-        backend = std::make_unique<engine::SdlBackend>(
-            engine::SdlBackendOptions{"Pixel Cloud", options.windowWidth, options.windowHeight});
+        run.emplace(engine::RunSettings{ChooseDataFolder(demo), seed, options.language});
     } catch (const std::runtime_error& error) {
         std::cerr << "pixel-cloud: " << error.what() << "\n";
         return 1;
     }
-    game::MainScene::Register(settings, contentFolder);
-    engine::SceneManager::LoadScene(0);
+    InstallPlatformServices(*run, seed);
+    engine::Log::Info("Pixel Cloud: data folder " + run->dataFolder().string() + ", seed " +
+                      std::to_string(seed) + ", language " +
+                      engine::DeviceLanguage::Code(engine::DeviceLanguage::Current()));
 
-    const std::filesystem::path screenshotFolder =
-        options.screenshots.value_or(demo ? dataFolder / "screenshots" : std::filesystem::path());
-    if (!screenshotFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(screenshotFolder, ignored);
+    std::optional<std::filesystem::path> screenshotFolder;
+    if (options.screenshots || demo) {
+        screenshotFolder =
+            PrepareScreenshotFolder(options.screenshots.value_or(run->dataFolder() / "screenshots"));
+        if (!screenshotFolder) {
+            return 1;
+        }
     }
+    // Nobody watches the demo, so it runs as fast as it can.
+    engine::Time::SetTargetFrameRate(demo ? 0 : settings.targetFrameRate);
+    ChooseDrivers(demo);
+    const std::unique_ptr<engine::SdlBackend> backend = OpenBackend(options, demo);
+    if (!backend) {
+        return 1;
+    }
+    game::MainScene::Register(settings, std::move(content));
+    engine::SceneManager::LoadScene(0);
+    AddStopSignalWatch();
     DemoPlayer* player = nullptr;
     if (demo) {
-        player = AddDemoPlayer(backend->window(), screenshotFolder);
-        std::cout << "Screenshots: " << screenshotFolder.string() << std::endl;
+        player = AddDemoPlayer(*backend, *screenshotFolder);
+        std::cout << "Screenshots: " << screenshotFolder->string() << std::endl;
     }
 
     const engine::LoopEnd end = engine::RunFrameLoop(engine, *backend, options.frames);
-    int exitCode = 0;
-    if (player) {
-        exitCode = ReportDemo(*player, end);
-    } else if (!screenshotFolder.empty()) {
-        SaveLastFrame(*backend, screenshotFolder / "last-frame.png");
-    }
-    engine::KeyValueStore::Close();
-    // Joins the ad network's thread before the engine goes.
-    engine::Advertising::SetClient(nullptr);
-    engine::Analytics::SetClient(nullptr);
-    return exitCode;
+    return player ? ReportDemo(*player, end) : ReportGame(*backend, screenshotFolder);
 }
 
 bool Game::LoadSettings() {
     if (const game::DataResult loaded = game::SceneSettings::Load(contentFolder / "settings.json", settings);
         !loaded.ok) {
+        std::cerr << "pixel-cloud: cannot start: " << loaded.error << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Shipped content that cannot be read stops the game here, before a window opens: the alternative is a
+// game without pictures.
+bool Game::LoadContent(game::MainSceneContent& content) const {
+    if (const game::DataResult loaded = game::MainScene::LoadContent(contentFolder, DecodeSprite, content);
+        !loaded.ok) {
+        engine::Log::Error("Pixel Cloud: cannot start: " + loaded.error);
         std::cerr << "pixel-cloud: cannot start: " << loaded.error << "\n";
         return false;
     }
@@ -182,18 +275,18 @@ std::filesystem::path Game::ChooseDataFolder(bool demo) const {
     return demo ? MakeDemoFolder() : engine::Application::DefaultDataPath();
 }
 
-void Game::InstallPlatformServices(const std::filesystem::path& dataFolder, std::uint32_t seed) const {
+void Game::InstallPlatformServices(engine::RunServices& run, std::uint32_t seed) const {
     if (settings.analyticsEventFile) {
-        engine::Analytics::SetClient(
-            std::make_unique<engine::DesktopAnalytics>(dataFolder / *settings.analyticsEventFile));
+        run.InstallAnalytics(
+            std::make_unique<engine::DesktopAnalytics>(run.dataFolder() / *settings.analyticsEventFile));
     } else {
-        engine::Analytics::SetClient(std::make_unique<engine::DesktopAnalytics>());
+        run.InstallAnalytics(std::make_unique<engine::DesktopAnalytics>());
     }
     engine::DesktopAdvertisingSettings advertising;
     advertising.loadLatency = std::chrono::milliseconds(settings.adLoadLatencyMs);
     advertising.fillRate = settings.adFillRate;
     advertising.seed = seed;
-    engine::Advertising::SetClient(std::make_unique<engine::DesktopAdvertising>(advertising));
+    run.InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
 }
 
 } // namespace app

@@ -1,28 +1,36 @@
 #pragma once
 
 #include "app/Options.h"
+#include "game/scenes/MainScene.h"
 #include "game/settings/SceneSettings.h"
 
 #include <cstdint>
 #include <filesystem>
 
+namespace engine {
+class RunServices;
+} // namespace engine
+
 namespace app {
 
-// One run of the desktop game: settings, data folder, random seed, language and platform services from the
-// options, the main scene in an SDL window, and the frame loop until the window closes, the frame limit is
-// reached or the demo is done. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it runs the demo
-// on SDL's off-screen driver.
+// One run of the desktop game: settings and content, then data folder, random seed, language and platform
+// services from the options, the main scene in an SDL window, and the frame loop until the window closes,
+// the frame limit is reached, the demo is done or SIGTERM, SIGINT or SIGHUP comes. The demo (--demo, or no
+// display: neither DISPLAY nor WAYLAND_DISPLAY set) runs on SDL's off-screen driver; otherwise the window
+// opens on the display the environment names, or the game does not start.
 class Game {
 public:
     Game(Options options, std::filesystem::path contentFolder);
 
-    // The process's exit code: 0 after a normal end, 1 when the game cannot start or the demo fails.
+    // The process's exit code: 0 after a normal end; 1 when the game cannot start (settings, content, data
+    // folder, display) or the demo fails; 128 + the signal's number after a stop signal.
     int Run();
 
 private:
     bool LoadSettings();
+    bool LoadContent(game::MainSceneContent& content) const;
     std::filesystem::path ChooseDataFolder(bool demo) const;
-    void InstallPlatformServices(const std::filesystem::path& dataFolder, std::uint32_t seed) const;
+    void InstallPlatformServices(engine::RunServices& run, std::uint32_t seed) const;
 
     Options options;
     std::filesystem::path contentFolder;

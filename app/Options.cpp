@@ -43,9 +43,16 @@ void ReadWindow(const std::string& option, std::string_view text, Options& optio
     options.windowHeight = ReadCount(option + " height", text.substr(x + 1), MaxWindowSide);
 }
 
+std::filesystem::path ReadFolder(const std::string& option, const std::string& value) {
+    if (value.empty()) {
+        throw OptionFault{option + " needs a folder, not an empty name"};
+    }
+    return value;
+}
+
 void ReadValue(const std::string& option, const std::string& value, Options& options) {
     if (option == "--data-dir") {
-        options.dataDir = value;
+        options.dataDir = ReadFolder(option, value);
     } else if (option == "--lang") {
         options.language = engine::DeviceLanguage::Parse(value);
         if (!options.language) {
@@ -59,7 +66,7 @@ void ReadValue(const std::string& option, const std::string& value, Options& opt
     } else if (option == "--window") {
         ReadWindow(option, value, options);
     } else if (option == "--screenshots") {
-        options.screenshots = value;
+        options.screenshots = ReadFolder(option, value);
     } else {
         options.frames = ReadCount(option, value, INT_MAX);
     }

@@ -31,7 +31,8 @@ struct ParsedOptions {
 };
 
 // Reads the arguments after the program name. Values follow their option as the next argument or after
-// "=" ("--seed 7", "--seed=7"). An unknown option, a missing or malformed value is an error naming it.
+// "=" ("--seed 7", "--seed=7"). An unknown option, a missing or malformed value, or an empty folder name is
+// an error naming it.
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 std::string Usage();
 

@@ -1,9 +1,5 @@
 #include "bench/BenchSupport.h"
 
-#include "engine/platform/Analytics.h"
-#include "engine/runtime/Application.h"
-#include "engine/store/KeyValueStore.h"
-
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -19,20 +15,19 @@ struct NoAnalytics : engine::AnalyticsClient {
 };
 } // namespace
 
-ScratchRun::ScratchRun() {
+ScratchRun::ScratchRun(std::uint32_t seed) {
     std::string pattern = (std::filesystem::temp_directory_path() / "pixel-cloud-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("cannot create a data folder for the benchmark");
     }
     dataFolder = pattern;
-    engine::KeyValueStore::Close();
-    engine::Application::SetPersistentDataPath(dataFolder);
-    engine::Analytics::SetClient(std::make_unique<NoAnalytics>());
+    services.emplace(engine::RunSettings{dataFolder, seed, std::nullopt});
+    services->InstallAnalytics(std::make_unique<NoAnalytics>());
 }
 
+// The services end first: the store closes before its folder goes.
 ScratchRun::~ScratchRun() {
-    engine::KeyValueStore::Close();
-    engine::Analytics::SetClient(nullptr);
+    services.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);
 }

@@ -1,9 +1,9 @@
 #include "bench/BenchSupport.h"
+#include "engine/loop/Engine.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/PictureDataBase.h"
@@ -19,10 +19,11 @@ namespace {
 
 struct Runner : Behaviour {};
 
-// The builder's scene with a full pool, on a fresh engine and a throw-away data folder.
+// The builder's scene with a full pool, on a fresh engine and a throw-away data folder, with the log quiet.
 class BuildScene {
 public:
     BuildScene() {
+        Log::SetEcho(false);
         GameObject::Create("Main Camera")->AddComponent<Camera>();
         pictureRoot = GameObject::Create("Picture")->transform();
         GameObject* pixelTemplate = GameObject::Create("Pixel");
@@ -81,8 +82,8 @@ public:
         return times;
     }
 
-    bench_support::ScratchRun scratch;
     Engine run;
+    bench_support::ScratchRun scratch;
     Transform* pictureRoot;
     game::PictureDataBase* database;
     game::CreatePicture* builder;
@@ -90,12 +91,10 @@ public:
 };
 
 template <double BuildScene::BuildTimes::*Figure> void BM_Build(benchmark::State& state) {
-    Log::SetEcho(false);
     BuildScene scene;
     for (auto _ : state) {
         state.SetIterationTime(scene.TimeOneBuild().*Figure);
     }
-    Log::SetEcho(true);
 }
 
 // The frame that places all 4096 pixels (and starts the grouping).
@@ -113,7 +112,6 @@ void BM_PictureBuild_WholeBuild(benchmark::State& state) {
 
 // The per-frame facing update while a full picture is played.
 void BM_UpdatePixelFacing_FullPicture(benchmark::State& state) {
-    Log::SetEcho(false);
     BuildScene scene;
     RoutineHandle build =
         scene.runner->StartRoutine(scene.builder->BuildPicture(*scene.database, 0, false, 0, 0));
@@ -127,7 +125,6 @@ void BM_UpdatePixelFacing_FullPicture(benchmark::State& state) {
         scene.builder->UpdatePixelFacing();
         benchmark::DoNotOptimize(scene.pictureRoot->GetChild(0)->rotation());
     }
-    Log::SetEcho(true);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "bench/BenchSupport.h"
+#include "engine/loop/Engine.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/PictureRotate.h"
@@ -60,10 +60,11 @@ namespace {
 struct Runner : Behaviour {};
 
 // A 64 x 64 picture built for play and clustered, with rotation enabled and the cloud turned away from
-// all four solution directions, on a fresh engine and a throw-away data folder.
+// all four solution directions, on a fresh engine and a throw-away data folder, with the log quiet.
 class PlayingScene {
 public:
     PlayingScene() {
+        Log::SetEcho(false);
         GameObject::Create("Main Camera")->AddComponent<Camera>();
         GameObject* picture = GameObject::Create("Picture");
         picture->SetActive(false);
@@ -96,8 +97,8 @@ public:
         rotate->SetRotation({40, 130, 20});
     }
 
-    bench_support::ScratchRun scratch;
     Engine run;
+    bench_support::ScratchRun scratch;
     game::PictureRotate* rotate;
     game::InputPanel* input;
 };
@@ -105,7 +106,6 @@ public:
 // One engine frame while a full picture is played: the drag increment, the facing of every lone pixel and
 // cluster, and the solve test over four targets. The drag goes back and forth so the cloud never solves.
 void BM_PlayingFrame_FullPicture(benchmark::State& state) {
-    Log::SetEcho(false);
     PlayingScene scene;
     float direction = 1;
     long allocationsBefore = heapAllocations.load();
@@ -121,7 +121,6 @@ void BM_PlayingFrame_FullPicture(benchmark::State& state) {
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    Log::SetEcho(true);
 }
 
 } // namespace

@@ -9,15 +9,12 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/loop/LoopDriver.h"
-#include "engine/math/Random.h"
+#include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/SceneManager.h"
-#include "engine/platform/Advertising.h"
-#include "engine/loop/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlFrameLoop.h"
-#include "engine/store/KeyValueStore.h"
 #include "game/scenes/MainScene.h"
 #include "game/settings/SceneSettings.h"
 
@@ -27,6 +24,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -35,6 +33,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,9 +139,17 @@ int Run(const Arguments& arguments) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
 
-    bench_support::ScratchRun scratch;
-    engine::Random::InitState(Seed);
     engine::Engine engine;
+    bench_support::ScratchRun scratch(Seed);
+    game::MainSceneContent content;
+    // The committed content, whose sprites the tests decode.
+    const auto anySprite = [](const std::filesystem::path&) { return game::DataResult{}; };
+    if (const game::DataResult loaded =
+            game::MainScene::LoadContent(PIXELCLOUD_CONTENT_DIR, anySprite, content);
+        !loaded.ok) {
+        std::cerr << "loop_benchmark: " << loaded.error << "\n";
+        return 1;
+    }
     engine::Time::SetTargetFrameRate(0);
     std::unique_ptr<engine::SdlBackend> backend;
     try {
@@ -152,7 +159,7 @@ int Run(const Arguments& arguments) {
         std::cerr << "loop_benchmark: " << error.what() << "\n";
         return 1;
     }
-    game::MainScene::Register(settings, PIXELCLOUD_CONTENT_DIR);
+    game::MainScene::Register(settings, std::move(content));
     engine::SceneManager::LoadScene(0);
     const loop_bench::LoopDriver* driver = AddDriver(backend->window(), arguments);
 
@@ -164,9 +171,6 @@ int Run(const Arguments& arguments) {
     } else {
         Report(*driver, backend->window());
     }
-    engine::KeyValueStore::Close();
-    // Joins the ad network's thread before the engine goes.
-    engine::Advertising::SetClient(nullptr);
     return exitCode;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/loop/Engine.h"
 
+#include "engine/loop/RunServices.h"
 #include "engine/runtime/FrameStages.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/MainThread.h"
@@ -17,9 +18,7 @@ Engine* current = nullptr;
 Engine::Engine() {
     assert(!current && "only one engine at a time");
     current = this;
-    Time::Reset();
-    MainThread::Clear();
-    EventSystem::Reset();
+    RunServices::ResetStaticServices();
 }
 
 Engine::~Engine() {

@@ -11,8 +11,6 @@ struct State {
     uint32_t s[4];
 };
 
-constexpr uint32_t kDefaultSeed = 0x5eed1234u;
-
 constexpr uint32_t RotateLeft(uint32_t v, int k) {
     return (v << k) | (v >> (32 - k));
 }
@@ -33,7 +31,7 @@ constexpr State Seeded(uint32_t seed) {
     return state;
 }
 
-State state = Seeded(kDefaultSeed);
+State state = Seeded(Random::defaultSeed);
 
 uint32_t Next() {
     uint32_t* s = state.s;

@@ -10,6 +10,9 @@ namespace engine {
 // Not thread-safe: the state is shared and unguarded, and only the main thread may draw from it.
 class Random {
 public:
+    // The seed of the state a process starts from.
+    static constexpr uint32_t defaultSeed = 0x5eed1234u;
+
     static void InitState(uint32_t seed);
 
     // Uniform in [minInclusive, maxExclusive); returns minInclusive when maxExclusive <= minInclusive.

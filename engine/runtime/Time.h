@@ -24,6 +24,7 @@ public:
 
 private:
     friend class Engine;
+    friend class RunServices;
     static void Reset();
     static void BeginFrame(float elapsedRealSeconds);
 

@@ -142,10 +142,17 @@ void SdlBackend::EndOfFrame() {
 }
 
 void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
+    CaptureResult result{request.path, {}};
     SurfacePtr surface = RenderToSurface(request.superSize);
-    if (surface && IMG_SavePNG(surface.get(), request.path.c_str()) != 0) {
-        Log::Error("Cannot write the screen capture " + request.path.string() + ": " + IMG_GetError());
+    if (!surface) {
+        result.error = "the frame could not be read back";
+    } else if (IMG_SavePNG(surface.get(), request.path.c_str()) != 0) {
+        result.error = IMG_GetError();
     }
+    if (!result.written()) {
+        Log::Error("Cannot write the screen capture " + request.path.string() + ": " + result.error);
+    }
+    results.push_back(std::move(result));
 }
 
 SurfacePtr SdlBackend::RenderToSurface(int multiplier) {

@@ -30,6 +30,15 @@ struct SdlBackendOptions {
     std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
+// A screen capture as the backend wrote it: the file and, when it could not be written, why.
+struct CaptureResult {
+    std::filesystem::path path;
+    // Empty when the file was written.
+    std::string error;
+
+    bool written() const { return error.empty(); }
+};
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;
 };
@@ -43,7 +52,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //   Draw:          the main camera's world (one geometry call per texture run), then the canvases on top:
 //                  the interface batch's quads (one geometry call each) and its texts line by line, as the
 //                  engine laid them out with this backend's font metrics.
-//   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG.
+//   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG;
+//                  each one's result is kept in captureResults(), and a failure is also logged as an error.
 // Opening it also installs its font's metrics for text layout and its audio device (silent, after one log
 // line, without an audio device); the engine is given it with Engine::SetFrameStages, or by RunFrameLoop.
 class SdlBackend : public FrameStages {
@@ -60,6 +70,8 @@ public:
 
     SdlWindow& window() { return sdlWindow; }
     bool paused() const { return pauseSent; }
+    // Every capture this backend has written or failed to write, in request order.
+    const std::vector<CaptureResult>& captureResults() const { return results; }
     // The last drawn frame drawn again off-screen at multiplier times the drawable size, read back as
     // RGBA32 pixels; none, with a logged error, when the renderer cannot make the target.
     SurfacePtr RenderToSurface(int multiplier);
@@ -90,6 +102,7 @@ private:
     SpriteBatch sprites;
     UiBatch uiBatch;
     std::vector<ScreenCapture::Request> captures;
+    std::vector<CaptureResult> results;
     Color32 background{0, 0, 0, 255};
     bool minimized = false;
     bool focused = true;

@@ -5,6 +5,9 @@ namespace engine {
 // Size of the drawable area in pixels. The backend sets it; headless runs keep the portrait default.
 class Screen {
 public:
+    static constexpr int defaultWidth = 1080;
+    static constexpr int defaultHeight = 1920;
+
     static int width() { return screenWidth; }
     static int height() { return screenHeight; }
     static void SetSize(int width, int height) {
@@ -13,8 +16,8 @@ public:
     }
 
 private:
-    static inline int screenWidth = 1080;
-    static inline int screenHeight = 1920;
+    static inline int screenWidth = defaultWidth;
+    static inline int screenHeight = defaultHeight;
 };
 
 } // namespace engine

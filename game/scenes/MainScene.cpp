@@ -4,7 +4,6 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/runtime/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -20,6 +19,9 @@
 #include "game/scenes/TutorialPlaylist.h"
 #include "game/panels/CanvasGroupAnimation.h"
 #include "game/panels/UIController.h"
+
+#include <string>
+#include <utility>
 
 namespace game {
 
@@ -74,19 +76,37 @@ GameObject* AddPixelTemplate() {
     return pixel;
 }
 
-PictureDataBase* AddDatabase(const char* name, const std::filesystem::path& file) {
-    auto* database = GameObject::Create(name)->AddComponent<PictureDataBase>();
-    if (const DataResult loaded = DatabaseFile(file).Load(*database); !loaded.ok) {
-        engine::Log::Error("MainScene: " + loaded.error);
+// Reads one database file and checks that each record's sprite decodes.
+DataResult LoadDatabase(const std::filesystem::path& file, const SpriteCheck& spriteDecodes,
+                        DatabaseContent& content) {
+    PictureDataBase database;
+    if (const DataResult loaded = DatabaseFile(file).Load(database); !loaded.ok) {
+        return loaded;
     }
+    for (std::size_t picture = 0; picture < database.pictures.size(); ++picture) {
+        const std::filesystem::path& sprite = database.pictures[picture].sprite->texturePath;
+        if (const DataResult decoded = spriteDecodes(sprite); !decoded.ok) {
+            return DataResult::Failure(file.string() + ": picture " + std::to_string(picture) +
+                                       ": sprite file " + sprite.string() +
+                                       " does not decode as an image: " + decoded.error);
+        }
+    }
+    content.editorNumber = database.editorNumber;
+    content.pictures = std::move(database.pictures);
+    return {};
+}
+
+PictureDataBase* AddDatabase(const char* name, const DatabaseContent& content) {
+    auto* database = GameObject::Create(name)->AddComponent<PictureDataBase>();
+    database->editorNumber = content.editorNumber;
+    database->pictures = content.pictures;
     return database;
 }
 
-void AddDatabases(const std::filesystem::path& contentFolder) {
-    const std::filesystem::path folder = contentFolder / "databases";
-    PictureDataBase* gallery = AddDatabase("GalleryDataBase", folder / "gallery.json");
-    PictureDataBase* puzzle = AddDatabase("PuzzleDataBase", folder / "puzzle.json");
-    PictureDataBase* tutorial = AddDatabase("TutorialDataBase", folder / "tutorial.json");
+void AddDatabases(const MainSceneContent& content) {
+    PictureDataBase* gallery = AddDatabase("GalleryDataBase", content.gallery);
+    PictureDataBase* puzzle = AddDatabase("PuzzleDataBase", content.puzzle);
+    PictureDataBase* tutorial = AddDatabase("TutorialDataBase", content.tutorial);
     Assembly object("DataBaseGetter");
     auto* getter = object->AddComponent<DataBaseGetter>();
     getter->galleryDatabase = gallery;
@@ -151,19 +171,34 @@ void AddTutorialPlaylist(const SceneSettings& settings, Transform* poolRoot) {
 
 } // namespace
 
-int MainScene::Register(const SceneSettings& settings, const std::filesystem::path& contentFolder) {
+DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
+                                  const SpriteCheck& spriteDecodes, MainSceneContent& content) {
+    const std::filesystem::path folder = contentFolder / "databases";
+    MainSceneContent loaded;
+    for (const auto& [file, records] :
+         {std::pair{"gallery.json", &loaded.gallery}, std::pair{"puzzle.json", &loaded.puzzle},
+          std::pair{"tutorial.json", &loaded.tutorial}}) {
+        if (const DataResult result = LoadDatabase(folder / file, spriteDecodes, *records); !result.ok) {
+            return result;
+        }
+    }
+    content = std::move(loaded);
+    return {};
+}
+
+int MainScene::Register(const SceneSettings& settings, MainSceneContent content) {
     const int buildIndex = engine::SceneManager::sceneCountInBuildSettings();
-    engine::SceneManager::AddSceneToBuild(
-        Name, [settings, contentFolder](engine::Scene&) { Build(settings, contentFolder); });
+    engine::SceneManager::AddSceneToBuild(Name,
+                                          [settings, content](engine::Scene&) { Build(settings, content); });
     return buildIndex;
 }
 
-void MainScene::Build(const SceneSettings& settings, const std::filesystem::path& contentFolder) {
+void MainScene::Build(const SceneSettings& settings, const MainSceneContent& content) {
     AddSaveManager(settings);
     AddCamera();
     Transform* pictureRoot = AddPictureRoot(settings);
     Transform* poolRoot = GameObject::Create("Pool")->transform();
-    AddDatabases(contentFolder);
+    AddDatabases(content);
     AddBuilder(settings, pictureRoot, poolRoot);
     AddInterface(settings);
     AddLevelProgress(settings);

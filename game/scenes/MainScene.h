@@ -1,30 +1,56 @@
 #pragma once
 
+#include "game/core/DataResult.h"
+#include "game/picture/Palette.h"
 #include "game/settings/SceneSettings.h"
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace game {
 
-// The main scene as the editor would hold it, assembled in code from the settings and the content folder:
+// The records of one picture database as its file holds them.
+struct DatabaseContent {
+    int editorNumber = 0;
+    std::vector<Palette> pictures;
+};
+
+// The pictures the main scene shows: the gallery, puzzle and tutorial databases of content/databases.
+struct MainSceneContent {
+    DatabaseContent gallery;
+    DatabaseContent puzzle;
+    DatabaseContent tutorial;
+};
+
+// Whether a sprite file decodes as an image: success, or the decoder's reason. The game has no image
+// decoder of its own, so the app gives it one.
+using SpriteCheck = std::function<DataResult(const std::filesystem::path& spriteFile)>;
+
+// The main scene as the editor would hold it, assembled in code from the settings and the content read at
+// start:
 //   SaveManager        keyPrefix, disableSaving
 //   Main Camera        orthographic, at z = -10 looking along +z
 //   Picture            the picture root at the origin, carrying PictureRotate
 //   Pool, Pixel        the pixel pool and its inactive template (a white unit square tinted per pixel)
-//   databases          gallery, puzzle and tutorial from content/databases, held by DataBaseGetter
+//   databases          gallery, puzzle and tutorial from the content, held by DataBaseGetter
 //   CreatePicture      the builder
 //   Canvas             the full-screen InputPanel over a hidden rate panel, with UIController
 //   LevelProgress      completion counting and the rate prompt
 //   TutorialPlaylist   plays the tutorial pictures in turn
-// A database that fails to load is logged and stays empty, so the scene shows nothing of it.
 class MainScene {
 public:
     static constexpr const char* Name = "Main";
 
+    // Reads the three databases of contentFolder/databases and passes every record's sprite file to
+    // spriteDecodes. The first fault ends the load and leaves content as it was: the error names the
+    // database file and, for a record, its picture index. Needs a running engine.
+    static DataResult LoadContent(const std::filesystem::path& contentFolder,
+                                  const SpriteCheck& spriteDecodes, MainSceneContent& content);
     // Adds the scene to the engine's build list and returns its build index.
-    static int Register(const SceneSettings& settings, const std::filesystem::path& contentFolder);
+    static int Register(const SceneSettings& settings, MainSceneContent content);
     // Creates the scene's objects in the active scene. Each component's fields are set before it wakes.
-    static void Build(const SceneSettings& settings, const std::filesystem::path& contentFolder);
+    static void Build(const SceneSettings& settings, const MainSceneContent& content);
 };
 
 } // namespace game

@@ -1,35 +1,62 @@
+#include "tests/app/GameProcess.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
+#include <vector>
 
-// The whole demo as ./play runs it without a display: the pixel-cloud binary, off-screen, solving every
-// tutorial picture by mouse events through SDL's event queue. In a child process whose leak check is off:
-// the GL driver leaks its option strings when SDL unloads it, which the in-process rendering tests show
-// only by chance.
+using testing_support::ExitCode;
+using testing_support::GameProcess;
+using testing_support::TempFolder;
+
+namespace {
+
+constexpr auto NotFound = std::string::npos;
+
+} // namespace
+
+// The whole demo as ./play runs it without a display: the sanitized pixel-cloud binary, off-screen, solving
+// every tutorial picture by mouse events through SDL's event queue, with leak checking on. The data folder
+// is given relative to the folder the game starts in, and the game resolves it once.
 TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
-    testing_support::TempFolder folder;
-    const std::filesystem::path log = folder.path() / "demo.log";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 '" +
-                                std::string(PIXEL_CLOUD_BINARY) + "' --demo --seed 5 --data-dir '" +
-                                (folder.path() / "data").string() + "' --screenshots '" +
-                                (folder.path() / "shots").string() + "' > '" + log.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::stringstream output;
-    output << std::ifstream(log).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status)) << output.str();
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output.str();
-    EXPECT_NE(output.str().find("Screenshots: " + (folder.path() / "shots").string()), std::string::npos);
-    EXPECT_NE(output.str().find("Demo: 3 pictures solved"), std::string::npos) << output.str();
+    TempFolder folder;
+    GameProcess demo(folder.path(), {"--demo", "--seed", "5", "--data-dir", "data"});
+    const int status = demo.Wait();
+    const std::string output = demo.Output();
+    EXPECT_EQ(ExitCode(status), 0) << output;
+    const std::filesystem::path data = folder.path() / "data";
+    EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
+    EXPECT_NE(output.find("Demo: 3 pictures solved"), NotFound) << output;
+    const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
+    EXPECT_EQ(listed.size(), 9u) << output;
+    for (const std::filesystem::path& shot : listed) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
+    }
     for (const char* shot : {"01-apple-scattered.png", "01-apple-solved.png", "02-house-turning.png",
                              "02-house-solved.png", "03-fish-solved.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(folder.path() / "shots" / shot)) << shot;
+        EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "store.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"));
+}
+
+// The first screenshot's file name is taken by a folder: the demo stops there and fails, and lists only
+// what it wrote.
+TEST(Demo, AScreenshotThatCannotBeWrittenFailsTheDemo) {
+    TempFolder folder;
+    const std::filesystem::path blocked = folder.path() / "shots" / "01-apple-scattered.png";
+    std::filesystem::create_directories(blocked);
+    GameProcess demo(folder.path(),
+                     {"--demo", "--seed", "5", "--data-dir", "data", "--screenshots", "shots"});
+    const int status = demo.Wait();
+    const std::string output = demo.Output();
+    EXPECT_EQ(ExitCode(status), 1) << output;
+    EXPECT_NE(output.find("pixel-cloud: the demo failed: cannot write the screenshot " + blocked.string()),
+              NotFound)
+        << output;
+    for (const std::filesystem::path& shot : demo.ListedScreenshots()) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
+    }
 }

@@ -1,9 +1,10 @@
+#include "app/SpriteDecoding.h"
+#include "engine/loop/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Color32.h"
 #include "engine/rendering/ScreenCapture.h"
-#include "engine/loop/Engine.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMouseEvents.h"
 #include "game/gameplay/PictureRotate.h"
@@ -50,7 +51,10 @@ protected:
     MainSceneRendering() {
         const game::DataResult loaded = game::SceneSettings::Load(Content / "settings.json", settings);
         EXPECT_TRUE(loaded.ok) << loaded.error;
-        engine::SceneManager::LoadScene(game::MainScene::Register(settings, Content));
+        game::MainSceneContent content;
+        const game::DataResult read = game::MainScene::LoadContent(Content, app::DecodeSprite, content);
+        EXPECT_TRUE(read.ok) << read.error;
+        engine::SceneManager::LoadScene(game::MainScene::Register(settings, std::move(content)));
     }
     // Steps until the first picture is built, fully switched on and taking drags.
     void StartFirstPicture() {

@@ -38,6 +38,8 @@ TEST(Options, BadCommandLinesAreErrorsNamingTheOption) {
         {{"--window", "0x600"}, "--window width needs a whole number from 1 to 16384, not '0'"},
         {{"--frames", "ten"}, "--frames needs a whole number from 1 to 2147483647, not 'ten'"},
         {{"--demo=yes"}, "--demo takes no value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+        {{"--screenshots="}, "--screenshots needs a folder, not an empty name"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseOptions(c.arguments).error, c.error) << c.arguments.front();

@@ -1,12 +1,9 @@
 #include "tests/support/TestEngine.h"
 
-#include "engine/math/Random.h"
-#include "engine/runtime/Application.h"
-#include "engine/store/KeyValueStore.h"
-
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace testing_support {
 
@@ -25,27 +22,34 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-namespace {
-std::filesystem::path PrepareRun(unsigned seed, const std::filesystem::path& dataFolder) {
-    std::filesystem::path folder = dataFolder.empty() ? MakeTempFolder() : dataFolder;
-    engine::KeyValueStore::Close();
-    engine::Application::SetPersistentDataPath(folder);
-    engine::Application::isEditor = false;
-    engine::Application::ResetQuitRequest();
-    engine::Random::InitState(seed);
-    engine::Log::SetEcho(std::getenv("PIXEL_CLOUD_TEST_LOG") != nullptr);
-    return folder;
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string variable, const std::string& value)
+    : name(std::move(variable)) {
+    if (const char* old = std::getenv(name.c_str())) {
+        previous = old;
+    }
+    setenv(name.c_str(), value.c_str(), 1);
 }
-} // namespace
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+    if (previous) {
+        setenv(name.c_str(), previous->c_str(), 1);
+    } else {
+        unsetenv(name.c_str());
+    }
+}
 
 TestEngine::TestEngine(unsigned seed, const std::filesystem::path& dataFolder)
-    : dataPath(PrepareRun(seed, dataFolder)), ownsDataFolder(dataFolder.empty()) {}
+    : ownedFolder(dataFolder.empty() ? MakeTempFolder() : std::filesystem::path()) {
+    services.emplace(engine::RunSettings{dataFolder.empty() ? ownedFolder : dataFolder, seed, std::nullopt});
+    engine::Log::SetEcho(std::getenv("PIXEL_CLOUD_TEST_LOG") != nullptr);
+}
 
+// The services end first: the store closes before its folder goes.
 TestEngine::~TestEngine() {
-    engine::KeyValueStore::Close();
-    if (ownsDataFolder) {
+    services.reset();
+    if (!ownedFolder.empty()) {
         std::error_code ignored;
-        std::filesystem::remove_all(dataPath, ignored);
+        std::filesystem::remove_all(ownedFolder, ignored);
     }
 }
 

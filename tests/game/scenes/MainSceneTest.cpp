@@ -1,7 +1,7 @@
 #include "game/scenes/MainScene.h"
 
-#include "engine/objects/SceneManager.h"
 #include "engine/loop/Engine.h"
+#include "engine/objects/SceneManager.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
@@ -27,8 +27,15 @@ SceneSettings CommittedSettings() {
     return settings;
 }
 
-void LoadMainScene(TestEngine& run, const SceneSettings& settings, const std::filesystem::path& content) {
-    const int index = game::MainScene::Register(settings, content);
+game::DataResult AnySprite(const std::filesystem::path&) {
+    return {};
+}
+
+void LoadMainScene(TestEngine& run, const SceneSettings& settings, const std::filesystem::path& folder) {
+    game::MainSceneContent content;
+    const game::DataResult loaded = game::MainScene::LoadContent(folder, AnySprite, content);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    const int index = game::MainScene::Register(settings, std::move(content));
     engine::SceneManager::LoadScene(index);
     run.Step();
 }
@@ -57,26 +64,57 @@ TEST(MainScene, TheTutorialPicturesArePlayedInTurnAndStartAgainAfterTheLast) {
     }
 }
 
-TEST(MainScene, ABrokenDatabaseIsLoggedAndTheSceneShowsNothing) {
-    testing_support::TempFolder content;
-    std::filesystem::create_directories(content.path() / "databases");
-    std::filesystem::create_directory_symlink(Content / "pictures", content.path() / "pictures");
-    for (const char* name : {"gallery.json", "puzzle.json"}) {
-        std::filesystem::copy_file(Content / "databases" / name, content.path() / "databases" / name);
+// A copy of the committed databases beside the committed pictures, so a test can spoil one file.
+struct ContentCopy {
+    ContentCopy() {
+        std::filesystem::create_directories(folder.path() / "databases");
+        std::filesystem::create_directory_symlink(Content / "pictures", folder.path() / "pictures");
+        for (const char* name : {"gallery.json", "puzzle.json", "tutorial.json"}) {
+            std::filesystem::copy_file(Content / "databases" / name, folder.path() / "databases" / name);
+        }
     }
-    std::ofstream(content.path() / "databases" / "tutorial.json") << R"({"pictures": [{"sprite": 5}]})";
+    std::filesystem::path Database(const char* name) const { return folder.path() / "databases" / name; }
+
+    testing_support::TempFolder folder;
+};
+
+// Every fault ends the load with an error naming the database file and picture, and leaves the content as
+// it was.
+TEST(MainScene, ContentThatCannotBeReadStopsTheLoadWithAnErrorNamingTheFileAndPicture) {
+    struct Case {
+        const char* database;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tutorial.json", R"({"pictures": [{"sprite": 5}]})",
+         "picture 0: field \"sprite\" must be a file path"},
+        {"puzzle.json",
+         R"({"pictures": [{"sprite": "missing.png", "palette": [[0, 0, 0, 0], [1, 0, 0, 1]],
+                           "twoGrid": [{"gridElements": [1]}]}]})",
+         "picture 0: sprite file "},
+    };
     TestEngine run;
-    LoadMainScene(run, CommittedSettings(), content.path());
-    run.Step(60);
-    EXPECT_EQ(game::DataBaseGetter::Instance().tutorialDatabase->pictures.size(), 0u);
-    EXPECT_FALSE(game::DataBaseGetter::Instance().galleryDatabase->pictures.empty());
-    EXPECT_TRUE(game::CreatePicture::Instance().PlacedObjects().empty());
-    EXPECT_TRUE(
-        run.log().Contains("TutorialPlaylist: the tutorial database is missing or empty; nothing is played"));
-    bool named = false;
-    for (const std::string& message : run.log().Messages()) {
-        named = named ||
-                (message.starts_with("MainScene: ") && message.find("tutorial.json") != std::string::npos);
+    game::MainSceneContent content;
+    content.tutorial.editorNumber = 7;
+    for (const Case& c : cases) {
+        ContentCopy copy;
+        std::ofstream(copy.Database(c.database)) << c.text;
+        const game::DataResult loaded = game::MainScene::LoadContent(copy.folder.path(), AnySprite, content);
+        EXPECT_FALSE(loaded.ok) << c.database;
+        EXPECT_TRUE(loaded.error.starts_with(copy.Database(c.database).string() + ": " + c.error))
+            << loaded.error;
     }
-    EXPECT_TRUE(named);
+
+    const auto refuseEvery = [](const std::filesystem::path&) {
+        return game::DataResult::Failure("not a PNG");
+    };
+    const game::DataResult loaded = game::MainScene::LoadContent(Content, refuseEvery, content);
+    EXPECT_TRUE(loaded.error.starts_with((Content / "databases" / "gallery.json").string() +
+                                         ": picture 0: sprite file "))
+        << loaded.error;
+    EXPECT_TRUE(loaded.error.ends_with(".png does not decode as an image: not a PNG")) << loaded.error;
+
+    EXPECT_EQ(content.tutorial.editorNumber, 7);
+    EXPECT_TRUE(content.gallery.pictures.empty());
 }

@@ -1,0 +1,16 @@
+#include "app/SpriteDecoding.h"
+
+#include <SDL_image.h>
+
+namespace app {
+
+game::DataResult DecodeSprite(const std::filesystem::path& file) {
+    SDL_Surface* image = IMG_Load(file.c_str());
+    if (!image) {
+        return game::DataResult::Failure(IMG_GetError());
+    }
+    SDL_FreeSurface(image);
+    return {};
+}
+
+} // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/DataResult.h"
+
+#include <filesystem>
+
+namespace app {
+
+// Whether the file decodes as an image with SDL_image, as the backend will load it: success, or
+// SDL_image's reason. The game's check of its shipped sprites at start (game::SpriteCheck).
+game::DataResult DecodeSprite(const std::filesystem::path& file);
+
+} // namespace app

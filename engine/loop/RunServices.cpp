@@ -1,0 +1,120 @@
+#include "engine/loop/RunServices.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Advertising.h"
+#include "engine/platform/Analytics.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/runtime/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* LockFileName = "run.lock";
+
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+// Absolute and without a trailing separator, so every path built on it reads the same.
+std::filesystem::path ResolveFolder(const std::filesystem::path& requested) {
+    if (requested.empty()) {
+        throw std::runtime_error("no data folder given");
+    }
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(requested, error).lexically_normal();
+    if (error) {
+        throw std::runtime_error("cannot find the data folder " + requested.string() + ": " +
+                                 error.message());
+    }
+    if (!folder.has_filename() && folder.has_relative_path()) {
+        folder = folder.parent_path();
+    }
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder)) {
+        throw std::runtime_error("cannot create the data folder " + folder.string() +
+                                 (error ? ": " + error.message() : ": a file of that name is in the way"));
+    }
+    return folder;
+}
+
+// The descriptor holding the folder's lock; closing it releases the lock.
+int LockFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / LockFileName;
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        throw std::runtime_error("cannot create the lock file " + file.string() + ": " + ErrnoText(errno));
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK) {
+            throw std::runtime_error("the game is already running with that folder: " + folder.string());
+        }
+        throw std::runtime_error("cannot lock " + file.string() + ": " + ErrnoText(error));
+    }
+    return descriptor;
+}
+
+} // namespace
+
+RunServices::RunServices(const RunSettings& settings)
+    : folder(ResolveFolder(settings.dataFolder)), lockFile(LockFolder(folder)) {
+    KeyValueStore::Close();
+    Application::SetPersistentDataPath(folder);
+    Random::InitState(settings.seed);
+    DeviceLanguage::SetOverride(settings.language);
+}
+
+RunServices::~RunServices() {
+    ResetStaticServices();
+    ::close(lockFile);
+}
+
+void RunServices::InstallAnalytics(std::unique_ptr<AnalyticsClient> client) {
+    Analytics::SetClient(std::move(client));
+}
+
+void RunServices::InstallAdvertising(std::unique_ptr<AdvertisingClient> client) {
+    Advertising::SetClient(std::move(client));
+}
+
+void RunServices::ResetStaticServices() {
+    KeyValueStore::Close();
+    Application::SetPersistentDataPath({});
+    Application::ResetQuitRequest();
+    Application::isEditor = false;
+    Random::InitState(Random::defaultSeed);
+    DeviceLanguage::SetOverride(std::nullopt);
+    // Destroying the ad client joins its network thread, so nothing more is posted to the main thread.
+    Advertising::SetClient(nullptr);
+    Analytics::SetClient(nullptr);
+    Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
+    std::vector<ScreenCapture::Request> droppedCaptures;
+    ScreenCapture::TakePending(droppedCaptures);
+    Time::Reset();
+    MainThread::Clear();
+    EventSystem::Reset();
+    Input::EndFrame();
+    AudioDevice::Install(nullptr);
+    Log::SetEcho(true);
+}
+
+} // namespace engine
