@@ -8,12 +8,15 @@
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMouseEvents.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
+#include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
-#include "game/scenes/TutorialPlaylist.h"
+#include "game/startup/StartPrivacyPolicy.h"
+#include "game/ui/WinScreen.h"
 
 #include <SDL.h>
 
@@ -38,9 +41,10 @@ Vector2 ScreenSize() {
     return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
+// Screenshots sort in the order they were taken: 00 is the consent, then one number per picture.
 std::string PictureName(int index, const game::Palette& picture) {
     const std::string number = std::to_string(index + 1);
-    const std::string stem = picture.sprite ? picture.sprite->texturePath.stem().string() : "picture";
+    const std::string stem = picture.sprite ? picture.sprite->texturePath.stem().string() : "";
     return std::string(number.size() < 2 ? "0" : "") + number + "-" + stem;
 }
 
@@ -72,25 +76,52 @@ void DemoPlayer::Update() {
     }
 }
 
+// The first start as a new player meets it: the consent, the tutorial's pictures each through the win
+// screen, then the gallery.
 engine::Routine DemoPlayer::Play() {
-    co_await engine::WaitUntil{
-        [] { return engine::FindFirstObjectByType<game::TutorialPlaylist>() != nullptr; }};
-    const engine::Ref<game::PictureDataBase> database = game::DataBaseGetter::Instance().tutorialDatabase;
-    if (!database || database->pictures.empty()) {
-        Fail("the tutorial database is missing or empty");
+    const float loadEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    co_await engine::WaitUntil{[&] {
+        return engine::FindFirstObjectByType<game::UIController>() != nullptr ||
+               engine::Time::unscaledTime() > loadEnd;
+    }};
+    if (!engine::FindFirstObjectByType<game::UIController>()) {
+        Fail("the main scene never loaded");
         co_return;
     }
+    game::UIController& ui = game::UIController::Instance();
+    const engine::Ref<game::PictureDataBase> database = game::DataBaseGetter::Instance().tutorialDatabase;
     game::PictureRotate::Instance().Finished().AddListener(*this, [this] { ++finishedCount; });
+
+    co_await WaitUntilShown(ui.privacyPanel, "the privacy panel");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    Capture("00-privacy");
+    TapOn(*ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton->gameObject());
+
     const int count = static_cast<int>(database->pictures.size());
     for (int index = 0; index < count && failureText.empty(); ++index) {
         co_await PlayPicture(index, PictureName(index, database->pictures[static_cast<std::size_t>(index)]));
+        if (failureText.empty()) {
+            TapOn(*game::WinScreen::Instance().continueButton->gameObject());
+        }
     }
+    if (!failureText.empty()) {
+        co_return;
+    }
+    co_await WaitUntilShown(ui.galleryPanel, "the gallery");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    Capture(PictureName(count, {}) + "gallery");
     // The last screenshot is written at the end of this frame; Update learns of it in the next.
+    co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     engine::Application::Quit();
 }
 
-// One picture: the scattered cloud as rotation starts, the cloud turning, and the solved picture.
+// One picture: the scattered cloud as rotation starts, the cloud turning, and the win screen over the
+// solved picture.
 engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
     game::PictureRotate& rotate = game::PictureRotate::Instance();
     const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
@@ -121,8 +152,32 @@ engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
         Fail("picture " + name + " was solved but never finished");
         co_return;
     }
+    co_await WaitUntilShown(game::UIController::Instance().winPanel, "the win screen after " + name);
+    if (!failureText.empty()) {
+        co_return;
+    }
     ++solved;
     Capture(name + "-solved");
+}
+
+// Fades are in game time and the demo runs unpaced, so a panel is waited for by the state it ends in.
+engine::Routine DemoPlayer::WaitUntilShown(engine::Ref<game::CanvasGroupAnimation> panel, std::string what) {
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    auto shown = [&] {
+        return panel && panel->gameObject()->activeInHierarchy() && panel->Group().alpha == 1 &&
+               panel->Group().interactable;
+    };
+    co_await engine::WaitUntil{[&] { return shown() || engine::Time::unscaledTime() > waitEnd; }};
+    if (!shown()) {
+        Fail(what + " never showed");
+    }
+}
+
+void DemoPlayer::TapOn(const engine::GameObject& element) {
+    Lift();
+    pointer = engine::Canvas::ScreenCentreOf(element);
+    PushButton(true);
+    PushButton(false);
 }
 
 void DemoPlayer::Capture(const std::string& name) {

@@ -3,19 +3,22 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/routines/Routine.h"
+#include "game/panels/CanvasGroupAnimation.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace engine {
+class GameObject;
 class SdlBackend;
 } // namespace engine
 
 namespace app {
 
-// The self-playing demo: the game as a first-time player meets it, every tutorial picture solved with
-// real mouse drags pushed into SDL's event queue, and a screenshot of each screen. It lives in the scene
+// The self-playing demo: the game as a first-time player meets it, the privacy consent accepted, every
+// tutorial picture solved with real mouse drags pushed into SDL's event queue and continued from its win
+// screen with a real tap, up to the gallery, and a screenshot of each screen. It lives in the scene
 // that survives loads and starts once the main scene is there; it quits the application when done, when
 // the game stops making progress or when a screenshot cannot be written (failure() then says why).
 //
@@ -41,6 +44,8 @@ protected:
 private:
     engine::Routine Play();
     engine::Routine PlayPicture(int index, std::string name);
+    engine::Routine WaitUntilShown(engine::Ref<game::CanvasGroupAnimation> panel, std::string what);
+    void TapOn(const engine::GameObject& element);
     void Capture(const std::string& name);
     void Fail(std::string text);
 

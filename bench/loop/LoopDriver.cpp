@@ -1,15 +1,15 @@
 #include "bench/loop/LoopDriver.h"
 
 #include "bench/BenchSupport.h"
+#include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
-#include "engine/loop/Engine.h"
 #include "engine/sdl/SdlMouseEvents.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/gameplay/PictureRotate.h"
+#include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
-#include "game/scenes/TutorialPlaylist.h"
 
 #include <SDL.h>
 
@@ -52,23 +52,16 @@ void LoopDriver::Start() {
 
 // The waits are named, not temporaries: GCC 12 destroys a temporary awaiter's condition twice.
 engine::Routine LoopDriver::Play() {
-    auto playlistThere = [] { return engine::FindFirstObjectByType<game::TutorialPlaylist>() != nullptr; };
-    auto sceneLoaded = WaitAtMost(playlistThere);
+    auto sceneThere = [] { return engine::FindFirstObjectByType<game::UIController>() != nullptr; };
+    auto sceneLoaded = WaitAtMost(sceneThere);
     co_await sceneLoaded;
-    if (!playlistThere()) {
+    if (!sceneThere()) {
         Fail("the main scene never loaded");
         co_return;
     }
-    if (fullPicture) {
-        co_await BuildFullPicture();
-    } else {
-        const engine::Ref<game::PictureDataBase> tutorial = game::DataBaseGetter::Instance().tutorialDatabase;
-        if (!tutorial || tutorial->pictures.empty()) {
-            Fail("the tutorial database is missing or empty");
-            co_return;
-        }
-        Describe(tutorial->pictures.front(), "tutorial picture 1");
-    }
+    // The drags go straight to the cloud, past the first start's consent.
+    game::UIController::Instance().privacyPanel->gameObject()->SetActive(false);
+    co_await BuildPicture();
     if (!failureText.empty()) {
         co_return;
     }
@@ -101,9 +94,8 @@ engine::Routine LoopDriver::Play() {
     engine::Application::Quit();
 }
 
-// Stands in for the playlist, which would build its own picture with the same pool.
-engine::Routine LoopDriver::BuildFullPicture() {
-    engine::FindFirstObjectByType<game::TutorialPlaylist>()->gameObject()->SetActive(false);
+// A level of its own, without the screens: the first tutorial picture, or a full 64 x 64 one.
+engine::Routine LoopDriver::BuildPicture() {
     game::CreatePicture& builder = game::CreatePicture::Instance();
     auto poolFull = [&builder] {
         return builder.poolRoot && builder.poolRoot->childCount() >= game::PictureDataBase::MaxPixels;
@@ -114,9 +106,16 @@ engine::Routine LoopDriver::BuildFullPicture() {
         Fail("the pixel pool never filled");
         co_return;
     }
-    auto* database = engine::GameObject::Create("FullDataBase")->AddComponent<game::PictureDataBase>();
-    database->pictures.push_back(bench_support::FullPicture());
-    Describe(database->pictures.front(), "full picture");
+    game::PictureDataBase* database = game::DataBaseGetter::Instance().tutorialDatabase.get();
+    if (fullPicture) {
+        database = engine::GameObject::Create("FullDataBase")->AddComponent<game::PictureDataBase>();
+        database->pictures.push_back(bench_support::FullPicture());
+    }
+    if (!database || database->pictures.empty()) {
+        Fail("the tutorial database is missing or empty");
+        co_return;
+    }
+    Describe(database->pictures.front(), fullPicture ? "full picture" : "tutorial picture 1");
     StartRoutine(builder.BuildPicture(*database, 0, false, 0, 0));
     game::PictureRotate::Instance().PrepareForPicture(game::OutcomeKind::Tutorial, {}, {});
 }

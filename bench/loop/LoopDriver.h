@@ -37,7 +37,7 @@ protected:
 
 private:
     engine::Routine Play();
-    engine::Routine BuildFullPicture();
+    engine::Routine BuildPicture();
     void Describe(const game::Palette& picture, const std::string& source);
     void Fail(std::string text);
 

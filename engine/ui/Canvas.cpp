@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -27,6 +28,15 @@ const Canvas* Canvas::Above(const GameObject& object) {
         }
     }
     return nullptr;
+}
+
+Vector2 Canvas::ScreenCentreOf(const GameObject& element) {
+    const Canvas* canvas = Above(element);
+    const auto* layout = element.GetComponent<RectTransform>();
+    if (!canvas || !layout) {
+        return {};
+    }
+    return layout->CanvasRect().center() * canvas->scaleFactor();
 }
 
 } // namespace engine

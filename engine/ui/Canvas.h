@@ -22,6 +22,9 @@ public:
 
     // The canvas on the object or its nearest ancestor with one, or none.
     static const Canvas* Above(const GameObject& object);
+    // Where a finger touches the middle of an element: its laid-out centre in screen pixels from the
+    // lower-left corner, y up. The origin for an element outside any canvas.
+    static Vector2 ScreenCentreOf(const GameObject& element);
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -71,6 +72,11 @@ public:
                                const engine::SpriteRef& icon) const;
     engine::Image* Icon(const std::string& name, engine::Transform* parent, const Place& place,
                         const engine::SpriteRef& icon, engine::Color color) const;
+
+    // Every sprite above, for checking at start that each decodes.
+    std::vector<engine::SpriteRef> Sprites() const {
+        return {panel, button, circle, home, hint, close, lock, plus};
+    }
 
     engine::SpriteRef panel;
     engine::SpriteRef button;

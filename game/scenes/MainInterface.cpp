@@ -67,11 +67,12 @@ struct GameControls {
 
 // The HUD fades with idleness; the hint offer sits in an area the tutorial hides, so tutorial pictures
 // offer no paid hints.
-GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimation*& panel,
-                          Notice* notice) {
+GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings,
+                          CanvasGroupAnimation*& panel, Notice* notice) {
     panel = kit.Panel("GamePanel", canvas, 0);
     GameObject* object = GameObject::Create("GameScreen");
     auto* screen = object->AddComponent<GameScreen>();
+    screen->hudShowDelay = settings.hudShowDelay;
     screen->hudGroup = kit.Group("Hud", panel->transform(), {Centre, {}, {1080, 1920}}, 0);
     Layout(screen->hudGroup->gameObject())->anchorMin = {0, 0};
     Layout(screen->hudGroup->gameObject())->anchorMax = {1, 1};
@@ -254,7 +255,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     Notice* notice = AddNotice(canvas, kit);
     AddInputPanel(canvas, kit);
     Screens screens{};
-    const GameControls game = AddGamePanel(canvas, kit, screens.game, notice);
+    const GameControls game = AddGamePanel(canvas, kit, settings, screens.game, notice);
     AddWinPanel(canvas, kit, screens.win);
     AddGalleryPanel(canvas, kit, gallery, screens.gallery);
     engine::Button* puzzleBack = nullptr;

@@ -4,21 +4,15 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/SaveManager.h"
-#include "game/gameplay/InputPanel.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
-#include "game/scenes/TutorialPlaylist.h"
-#include "game/panels/CanvasGroupAnimation.h"
-#include "game/panels/UIController.h"
+#include "game/scenes/InterfaceKit.h"
+#include "game/scenes/MainInterface.h"
 
 #include <string>
 #include <utility>
@@ -57,7 +51,7 @@ void AddSaveManager(const SceneSettings& settings) {
 void AddCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0, 0, -10});
-    object->AddComponent<engine::Camera>();
+    object->AddComponent<engine::Camera>()->backgroundColor = Theme::Sky;
 }
 
 Transform* AddPictureRoot(const SceneSettings& settings) {
@@ -103,7 +97,18 @@ PictureDataBase* AddDatabase(const char* name, const DatabaseContent& content) {
     return database;
 }
 
-void AddDatabases(const MainSceneContent& content) {
+// The interface's sprites are shipped content too: each must decode.
+DataResult CheckInterfaceSprites(const InterfaceKit& kit, const SpriteCheck& spriteDecodes) {
+    for (const engine::SpriteRef& sprite : kit.Sprites()) {
+        if (const DataResult decoded = spriteDecodes(sprite->texturePath); !decoded.ok) {
+            return DataResult::Failure(sprite->texturePath.string() +
+                                       ": interface sprite does not decode as an image: " + decoded.error);
+        }
+    }
+    return {};
+}
+
+PictureDataBase* AddDatabases(const MainSceneContent& content) {
     PictureDataBase* gallery = AddDatabase("GalleryDataBase", content.gallery);
     PictureDataBase* puzzle = AddDatabase("PuzzleDataBase", content.puzzle);
     PictureDataBase* tutorial = AddDatabase("TutorialDataBase", content.tutorial);
@@ -112,6 +117,7 @@ void AddDatabases(const MainSceneContent& content) {
     getter->galleryDatabase = gallery;
     getter->puzzleDatabase = puzzle;
     getter->tutorialDatabase = tutorial;
+    return gallery;
 }
 
 void AddBuilder(const SceneSettings& settings, Transform* pictureRoot, Transform* poolRoot) {
@@ -124,49 +130,11 @@ void AddBuilder(const SceneSettings& settings, Transform* pictureRoot, Transform
     builder->clusterChanceStep = settings.clusterChanceStep;
 }
 
-GameObject* AddFullScreenElement(const char* name, Transform* canvas) {
-    GameObject* element = GameObject::Create(name);
-    element->transform()->SetParent(canvas);
-    element->AddComponent<engine::RectTransform>()->Fill();
-    return element;
-}
-
-// The rate panel lies under the input panel and stays hidden, so it never takes a level's drags.
-void AddInterface(const SceneSettings& settings) {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::RectTransform>();
-
-    GameObject* rate = AddFullScreenElement("RatePanel", canvas->transform());
-    auto* rateGroup = rate->AddComponent<engine::CanvasGroup>();
-    rateGroup->alpha = 0;
-    rateGroup->interactable = false;
-    rateGroup->blocksRaycasts = false;
-    auto* ratePanel = rate->AddComponent<CanvasGroupAnimation>();
-    {
-        Assembly object("UIController");
-        auto* ui = object->AddComponent<UIController>();
-        ui->ratePanel = ratePanel;
-        ui->fadeSpeed = settings.fadeSpeed;
-    }
-
-    GameObject* input = AddFullScreenElement("InputPanel", canvas->transform());
-    input->AddComponent<engine::Graphic>()->color = engine::Color::clear();
-    input->AddComponent<InputPanel>();
-}
-
 void AddLevelProgress(const SceneSettings& settings) {
     Assembly object("LevelProgress");
     auto* progress = object->AddComponent<LevelProgress>();
     progress->ratePromptEnabled = settings.ratePromptEnabled;
     progress->firstRateLevel = settings.firstRateLevel;
-}
-
-void AddTutorialPlaylist(const SceneSettings& settings, Transform* poolRoot) {
-    Assembly object("TutorialPlaylist");
-    auto* playlist = object->AddComponent<TutorialPlaylist>();
-    playlist->poolRoot = poolRoot;
-    playlist->solvedPictureSeconds = settings.solvedPictureSeconds;
 }
 
 } // namespace
@@ -182,6 +150,11 @@ DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
             return result;
         }
     }
+    if (const DataResult result = CheckInterfaceSprites(InterfaceKit(contentFolder), spriteDecodes);
+        !result.ok) {
+        return result;
+    }
+    loaded.folder = contentFolder;
     content = std::move(loaded);
     return {};
 }
@@ -198,11 +171,10 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     AddCamera();
     Transform* pictureRoot = AddPictureRoot(settings);
     Transform* poolRoot = GameObject::Create("Pool")->transform();
-    AddDatabases(content);
+    const PictureDataBase* gallery = AddDatabases(content);
     AddBuilder(settings, pictureRoot, poolRoot);
-    AddInterface(settings);
+    MainInterface::Build(settings, InterfaceKit(content.folder), *gallery);
     AddLevelProgress(settings);
-    AddTutorialPlaylist(settings, poolRoot);
 }
 
 } // namespace game

@@ -21,6 +21,8 @@ struct MainSceneContent {
     DatabaseContent gallery;
     DatabaseContent puzzle;
     DatabaseContent tutorial;
+    // The content folder, where the interface finds its sprites.
+    std::filesystem::path folder;
 };
 
 // Whether a sprite file decodes as an image: success, or the decoder's reason. The game has no image
@@ -35,16 +37,16 @@ using SpriteCheck = std::function<DataResult(const std::filesystem::path& sprite
 //   Pool, Pixel        the pixel pool and its inactive template (a white unit square tinted per pixel)
 //   databases          gallery, puzzle and tutorial from the content, held by DataBaseGetter
 //   CreatePicture      the builder
-//   Canvas             the full-screen InputPanel over a hidden rate panel, with UIController
+//   Canvas             the screens and their controllers (game/scenes/MainInterface.h)
 //   LevelProgress      completion counting and the rate prompt
-//   TutorialPlaylist   plays the tutorial pictures in turn
 class MainScene {
 public:
     static constexpr const char* Name = "Main";
 
-    // Reads the three databases of contentFolder/databases and passes every record's sprite file to
-    // spriteDecodes. The first fault ends the load and leaves content as it was: the error names the
-    // database file and, for a record, its picture index. Needs a running engine.
+    // Reads the three databases of contentFolder/databases and passes every record's sprite file, and every
+    // interface sprite of contentFolder/ui, to spriteDecodes. The first fault ends the load and leaves
+    // content as it was: the error names the database file and, for a record, its picture index. Needs a
+    // running engine.
     static DataResult LoadContent(const std::filesystem::path& contentFolder,
                                   const SpriteCheck& spriteDecodes, MainSceneContent& content);
     // Adds the scene to the engine's build list and returns its build index.

@@ -66,7 +66,8 @@ struct Bounds {
     static constexpr Range<int> firstRateLevel{1, 1000000};
     // Alpha per second; below this a fade lasts longer than anyone waits.
     static constexpr Range<float> fadeSpeed{0.05f, 1000};
-    static constexpr Range<float> solvedPictureSeconds{0, 600};
+    // Seconds without a touch before the in-game buttons come back.
+    static constexpr Range<float> hudShowDelay{0, 60};
     static constexpr Range<int> adLoadLatencyMs{0, 60000};
     static constexpr Range<double> adFillRate{0, 1};
     static constexpr Range<int> targetFrameRate{0, 1000};
@@ -174,10 +175,8 @@ const std::array<Key, 15>& Keys() {
         {"firstRateLevel",
          [](const Json& v, SceneSettings& s) { s.firstRateLevel = ReadInt(v, Bounds::firstRateLevel); }},
         {"fadeSpeed", [](const Json& v, SceneSettings& s) { s.fadeSpeed = ReadFloat(v, Bounds::fadeSpeed); }},
-        {"solvedPictureSeconds",
-         [](const Json& v, SceneSettings& s) {
-             s.solvedPictureSeconds = ReadFloat(v, Bounds::solvedPictureSeconds);
-         }},
+        {"hudShowDelay",
+         [](const Json& v, SceneSettings& s) { s.hudShowDelay = ReadFloat(v, Bounds::hudShowDelay); }},
         {"analyticsEventFile",
          [](const Json& v, SceneSettings& s) { s.analyticsEventFile = ReadEventFile(v); }},
         {"adLoadLatencyMs",

@@ -30,8 +30,8 @@ struct SceneSettings {
     int firstRateLevel = 6;
     // UIController
     float fadeSpeed = 1.5f;
-    // TutorialPlaylist: how long a solved picture stays before the next one is built.
-    float solvedPictureSeconds = 1.5f;
+    // GameScreen
+    float hudShowDelay = 2;
     // Analytics: a JSON-lines file for the design events, a plain file name inside the data folder; none
     // writes no file.
     std::optional<std::filesystem::path> analyticsEventFile;

@@ -17,8 +17,9 @@ constexpr auto NotFound = std::string::npos;
 
 } // namespace
 
-// The whole demo as ./play runs it without a display: the sanitized pixel-cloud binary, off-screen, solving
-// every tutorial picture by mouse events through SDL's event queue, with leak checking on. The data folder
+// The whole demo as ./play runs it without a display: the sanitized pixel-cloud binary, off-screen, from the
+// consent through every tutorial picture and its win screen to the gallery, by mouse events through SDL's
+// event queue, with leak checking on. The data folder
 // is given relative to the folder the game starts in, and the game resolves it once.
 TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     TempFolder folder;
@@ -30,12 +31,13 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 3 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 9u) << output;
+    EXPECT_EQ(listed.size(), 11u) << "the consent, three shots per picture, the gallery\n" << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
     }
-    for (const char* shot : {"01-apple-scattered.png", "01-apple-solved.png", "02-house-turning.png",
-                             "02-house-solved.png", "03-fish-solved.png"}) {
+    for (const char* shot :
+         {"00-privacy.png", "01-apple-scattered.png", "01-apple-solved.png", "02-house-turning.png",
+          "02-house-solved.png", "03-fish-solved.png", "04-gallery.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));

@@ -8,8 +8,10 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMouseEvents.h"
 #include "game/gameplay/PictureRotate.h"
+#include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/scenes/MainScene.h"
+#include "game/startup/StartPrivacyPolicy.h"
 #include "tests/engine/sdl/SdlScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -56,8 +58,16 @@ protected:
         EXPECT_TRUE(read.ok) << read.error;
         engine::SceneManager::LoadScene(game::MainScene::Register(settings, std::move(content)));
     }
-    // Steps until the first picture is built, fully switched on and taking drags.
+    // Accepts the first start's consent once the screens have started, and steps until the tutorial's first
+    // picture is built, fully switched on and taking drags.
     void StartFirstPicture() {
+        ASSERT_TRUE(
+            run.StepUntil([] { return engine::FindFirstObjectByType<game::UIController>() != nullptr; }, 60));
+        run.Step();
+        auto* consent = game::UIController::Instance()
+                            .privacyPanel->gameObject()
+                            ->GetComponent<game::StartPrivacyPolicy>();
+        consent->Accept();
         ASSERT_TRUE(run.StepUntil(
             [] {
                 auto* rotate = engine::FindFirstObjectByType<game::PictureRotate>();

@@ -1,7 +1,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/scenes/TutorialPlaylist.h"
 #include "game/panels/UIController.h"
+#include "game/ui/GameScreen.h"
 #include "tests/support/GameplayScene.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +41,18 @@ TEST(ListenerLifetime, AListenerDiesWithTheComponentThatAddedIt) {
         {"level progress on Finished", [](GameplayScene& scene) -> Component* { return scene.progress; },
          [](GameplayScene& scene) { scene.rotate->Finished().Invoke(); },
          [](GameplayScene&) { EXPECT_FALSE(KeyValueStore::HasKey("pc_LevelCompleted")); }},
-        {"the tutorial on Finished",
+        {"the game screen on Finished",
          [](GameplayScene& scene) -> Component* {
-             auto* playlist = GameObject::Create("Tutorial")->AddComponent<game::TutorialPlaylist>();
-             scene.run.Step();
-             return playlist;
+             game::GameScreen& screen = game::GameScreen::Instance();
+             scene.ui->ShowPanel(*scene.ui->gamePanel);
+             screen.EnterGame(game::OutcomeKind::Gallery);
+             scene.run.Step(60);
+             return &screen;
          },
-         [](GameplayScene& scene) { scene.rotate->Finished().Invoke(); }, [](GameplayScene&) {}},
+         [](GameplayScene& scene) { scene.rotate->Finished().Invoke(); },
+         [](GameplayScene& scene) {
+             EXPECT_TRUE(scene.ui->gamePanel->Group().interactable) << "no hand-over to the win screen";
+         }},
         {"the screen switch on a panel's fade",
          [](GameplayScene& scene) -> Component* {
              game::UIController& ui = game::UIController::Instance();

@@ -5,7 +5,6 @@
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
-#include "game/scenes/TutorialPlaylist.h"
 #include "tests/support/DragDriver.h"
 #include "tests/support/TestEngine.h"
 
@@ -20,49 +19,11 @@ namespace {
 
 const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DIR) / "content";
 
-SceneSettings CommittedSettings() {
-    SceneSettings settings;
-    const game::DataResult loaded = SceneSettings::Load(Content / "settings.json", settings);
-    EXPECT_TRUE(loaded.ok) << loaded.error;
-    return settings;
-}
-
 game::DataResult AnySprite(const std::filesystem::path&) {
     return {};
 }
 
-void LoadMainScene(TestEngine& run, const SceneSettings& settings, const std::filesystem::path& folder) {
-    game::MainSceneContent content;
-    const game::DataResult loaded = game::MainScene::LoadContent(folder, AnySprite, content);
-    ASSERT_TRUE(loaded.ok) << loaded.error;
-    const int index = game::MainScene::Register(settings, std::move(content));
-    engine::SceneManager::LoadScene(index);
-    run.Step();
-}
-
 } // namespace
-
-TEST(MainScene, TheTutorialPicturesArePlayedInTurnAndStartAgainAfterTheLast) {
-    TestEngine run;
-    const SceneSettings settings = CommittedSettings();
-    LoadMainScene(run, settings, Content);
-    auto* playlist = engine::FindFirstObjectByType<game::TutorialPlaylist>();
-    ASSERT_NE(playlist, nullptr);
-    game::PictureRotate& rotate = game::PictureRotate::Instance();
-    EXPECT_EQ(rotate.sensitivity, settings.sensitivity);
-    const int count = static_cast<int>(game::DataBaseGetter::Instance().tutorialDatabase->pictures.size());
-    ASSERT_GT(count, 0);
-
-    testing_support::DragDriver driver(run);
-    for (int round = 0; round <= count; ++round) {
-        ASSERT_TRUE(run.StepUntil([&] { return rotate.RotationEnabled(); }, 600)) << "picture " << round;
-        EXPECT_EQ(playlist->currentIndex(), round % count);
-        ASSERT_TRUE(driver.DragTo(settings.targetAngles.front())) << "picture " << round;
-    }
-    for (const engine::LogLine& line : run.log().Lines()) {
-        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
-    }
-}
 
 // A copy of the committed databases beside the committed pictures, so a test can spoil one file.
 struct ContentCopy {

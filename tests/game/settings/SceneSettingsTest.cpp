@@ -5,7 +5,7 @@
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
-#include "game/scenes/TutorialPlaylist.h"
+#include "game/ui/GameScreen.h"
 #include "game/panels/UIController.h"
 #include "tests/support/TestEngine.h"
 
@@ -79,7 +79,7 @@ TEST(SceneSettings, DefaultsAreTheComponentsDefaults) {
     EXPECT_EQ(settings.ratePromptEnabled, progress->ratePromptEnabled);
     EXPECT_EQ(settings.firstRateLevel, progress->firstRateLevel);
     EXPECT_EQ(settings.fadeSpeed, Dormant<game::UIController>()->fadeSpeed);
-    EXPECT_EQ(settings.solvedPictureSeconds, Dormant<game::TutorialPlaylist>()->solvedPictureSeconds);
+    EXPECT_EQ(settings.hudShowDelay, Dormant<game::GameScreen>()->hudShowDelay);
 }
 
 TEST(SceneSettings, KeysLeftOutKeepTheirDefaults) {
@@ -121,7 +121,7 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"adFillRate": 1.5})", "\"adFillRate\" must be a number in [0, 1]"},
         {R"({"adLoadLatencyMs": -1})", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"({"analyticsEventFile": ""})", "\"analyticsEventFile\" must name a file"},
-        {R"({"solvedPictureSeconds": -1})", "\"solvedPictureSeconds\" must be a number in [0, 600]"},
+        {R"({"hudShowDelay": -1})", "\"hudShowDelay\" must be a number in [0, 60]"},
         {R"({"sensitivity": 1e400})", "is not valid JSON: number overflow parsing '1e400'"},
         {R"([1, 2])", "must hold one JSON object of settings"},
     };
@@ -182,8 +182,8 @@ TEST(SceneSettings, NumbersOutsideTheirBoundsAreRefused) {
         {R"("solveThreshold": 45.5)", "\"solveThreshold\" must be a number in (0, 45]"},
         {R"("fadeSpeed": 0.04)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
         {R"("fadeSpeed": 1e300)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
-        {R"("solvedPictureSeconds": 1e300)", "\"solvedPictureSeconds\" must be a number in [0, 600]"},
-        {R"("solvedPictureSeconds": 601)", "\"solvedPictureSeconds\" must be a number in [0, 600]"},
+        {R"("hudShowDelay": 1e300)", "\"hudShowDelay\" must be a number in [0, 60]"},
+        {R"("hudShowDelay": 61)", "\"hudShowDelay\" must be a number in [0, 60]"},
         {R"("adFillRate": -0.1)", "\"adFillRate\" must be a number in [0, 1]"},
         {R"("adLoadLatencyMs": 60001)", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"("targetFrameRate": 1001)", "\"targetFrameRate\" must be a whole number in [0, 1000]"},
@@ -210,7 +210,7 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
     SceneSettings low;
     const DataResult lowLoaded =
         file.Load(Solvable(R"("sensitivity": 1, "solveThreshold": 1e-6, "fadeSpeed": 0.05,
-                              "solvedPictureSeconds": 0, "adFillRate": 0, "adLoadLatencyMs": 0,
+                              "hudShowDelay": 0, "adFillRate": 0, "adLoadLatencyMs": 0,
                               "targetFrameRate": 0, "firstRateLevel": 1, "clusterChance": 0,
                               "clusterChanceStep": 1)"),
                   low);
@@ -224,7 +224,7 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
     SceneSettings high;
     const DataResult highLoaded =
         file.Load(Solvable(R"("sensitivity": 3600, "solveThreshold": 45, "fadeSpeed": 1000,
-                              "solvedPictureSeconds": 600, "adFillRate": 1, "adLoadLatencyMs": 60000,
+                              "hudShowDelay": 60, "adFillRate": 1, "adLoadLatencyMs": 60000,
                               "targetFrameRate": 1000, "firstRateLevel": 1000000, "clusterChance": 100,
                               "clusterChanceStep": 100)"),
                   high);

@@ -1,0 +1,111 @@
+#include "engine/objects/GameObject.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "game/gallery/Cell.h"
+#include "game/gallery/GroupsController.h"
+#include "game/gameplay/PictureRotate.h"
+#include "game/panels/UIController.h"
+#include "game/picture/CreatePicture.h"
+#include "game/picture/DataBaseGetter.h"
+#include "game/startup/StartPrivacyPolicy.h"
+#include "game/ui/GameScreen.h"
+#include "game/ui/WinScreen.h"
+#include "tests/support/DragDriver.h"
+#include "tests/support/MainSceneRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+using testing_support::DragDriver;
+using testing_support::MainSceneRun;
+using testing_support::Shown;
+
+namespace {
+
+void ExpectNoErrors(const MainSceneRun& game) {
+    for (const LogLine& line : game.run.log().Lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.message;
+    }
+}
+
+game::UIController& Ui() {
+    return game::UIController::Instance();
+}
+
+game::Cell& CellAt(int index) {
+    game::CellGroup& group = *game::GroupsController::Instance().groups.front();
+    return *group.cells[static_cast<std::size_t>(index)];
+}
+
+// Turns the cloud now in play to its solution with real drags on the drag surface, then waits for the win
+// screen.
+void SolveThePictureInPlay(MainSceneRun& game) {
+    game::PictureRotate& rotate = game::PictureRotate::Instance();
+    ASSERT_TRUE(game.run.StepUntil([&] { return rotate.RotationEnabled(); }, 600))
+        << "the picture never came";
+    DragDriver driver(game.run);
+    ASSERT_TRUE(driver.DragTo(game.settings.targetAngles.front()));
+    ASSERT_TRUE(game.StepUntilShown(Ui().winPanel)) << "no win screen";
+}
+
+// A first start played to the gallery, in the data folder given.
+void PlayTheTutorial(const std::filesystem::path& data) {
+    MainSceneRun game(data);
+    ASSERT_TRUE(game.StepUntilShown(Ui().privacyPanel)) << "a first start asks for consent";
+    EXPECT_FALSE(Shown(Ui().galleryPanel));
+    game.Tap(*Ui().privacyPanel->gameObject()
+                  ->GetComponent<game::StartPrivacyPolicy>()
+                  ->acceptButton->gameObject());
+    EXPECT_FALSE(Ui().privacyPanel->gameObject()->activeSelf());
+
+    const int pictures = static_cast<int>(game::DataBaseGetter::Instance().tutorialDatabase->pictures.size());
+    ASSERT_EQ(pictures, 3);
+    for (int picture = 0; picture < pictures; ++picture) {
+        SCOPED_TRACE("tutorial picture " + std::to_string(picture));
+        EXPECT_TRUE(game.StepUntilShown(Ui().gamePanel));
+        SolveThePictureInPlay(game);
+        game.Tap(*game::WinScreen::Instance().continueButton->gameObject());
+    }
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel)) << "the tutorial ends in the gallery";
+    EXPECT_TRUE(game::CreatePicture::Instance().PlacedObjects().empty()) << "the last picture was cleared";
+    for (int picture = 0; picture < pictures; ++picture) {
+        EXPECT_EQ(CellAt(picture).state(), game::CellState::Completed) << "cell " << picture;
+    }
+    EXPECT_EQ(CellAt(pictures).state(), game::CellState::Open);
+    EXPECT_EQ(KeyValueStore::GetInt("pc_LevelCompleted", 0), 3);
+    ExpectNoErrors(game);
+}
+
+} // namespace
+
+TEST(FirstStart, ANewPlayerAcceptsPlaysTheTutorialThroughItsWinScreensAndReachesTheGallery) {
+    testing_support::TempFolder data;
+    PlayTheTutorial(data.path());
+}
+
+TEST(SecondStart, OpensTheGalleryWhereThePlayerLeftOffAndPlaysAPictureFromIt) {
+    testing_support::TempFolder data;
+    PlayTheTutorial(data.path());
+    MainSceneRun game(data.path(), 2);
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel)) << "no consent a second time";
+    EXPECT_FALSE(Ui().privacyPanel->gameObject()->activeSelf());
+    EXPECT_EQ(CellAt(0).state(), game::CellState::Completed) << "progress is kept";
+
+    game.Tap(*CellAt(3).gameObject());
+    EXPECT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    EXPECT_TRUE(game::GameScreen::Instance().inGame);
+    SolveThePictureInPlay(game);
+    EXPECT_EQ(CellAt(3).state(), game::CellState::Completed);
+    game.Tap(*game::WinScreen::Instance().continueButton->gameObject());
+    EXPECT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+
+    game.Tap(*CellAt(4).gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    game.Tap(*game::GameScreen::Instance().homeButton->gameObject());
+    EXPECT_TRUE(game.StepUntilShown(Ui().galleryPanel)) << "home leads back to the gallery";
+    EXPECT_EQ(CellAt(4).state(), game::CellState::Open) << "a level left unsolved stays open";
+    EXPECT_EQ(KeyValueStore::GetInt("pc_LevelCompleted", 0), 4);
+    ExpectNoErrors(game);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/panels/CanvasGroupAnimation.h"
+#include "game/settings/SceneSettings.h"
+#include "tests/support/TestEngine.h"
+
+#include <filesystem>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace testing_support {
+
+// The real main scene, from the committed settings and content, in a headless run: a player's view of the
+// game for scenario tests. Every sprite counts as decodable (there is no image decoder headless). A run
+// given a data folder continues from it, as a second start of the game would.
+class MainSceneRun {
+public:
+    explicit MainSceneRun(const std::filesystem::path& dataFolder = {}, unsigned seed = 1);
+
+    // Steps until the panel is fully shown and takes input; false if that does not happen in time.
+    bool StepUntilShown(const engine::Ref<game::CanvasGroupAnimation>& panel, int maxFrames = 600);
+    // A finger's tap on the element, then the frames until every fade it starts has ended.
+    void Tap(const engine::GameObject& element);
+
+    TestEngine run;
+    game::SceneSettings settings;
+};
+
+bool Shown(const engine::Ref<game::CanvasGroupAnimation>& panel);
+
+} // namespace testing_support
