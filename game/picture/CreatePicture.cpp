@@ -82,6 +82,7 @@ void CreatePicture::Start() {
 }
 
 engine::Routine CreatePicture::FillPool() {
+    poolFilling = true;
     for (int i = 0; i < PoolSize; ++i) {
         engine::GameObject* pixel = engine::GameObject::Instantiate(*pixelTemplate, poolRoot.get());
         pixel->SetActive(false);
@@ -90,6 +91,7 @@ engine::Routine CreatePicture::FillPool() {
             co_await engine::NextFrame{};
         }
     }
+    poolFilling = false;
 }
 
 engine::Routine CreatePicture::BuildPicture(PictureDataBase& database, int pictureIndex, bool showFinished,
@@ -103,7 +105,10 @@ engine::Routine CreatePicture::BuildPicture(PictureDataBase& database, int pictu
     RunningBuild running(*this);
     const Palette record = database.pictures[static_cast<std::size_t>(pictureIndex)];
     SendStartEvents(pictureIndex);
-    co_await engine::NextFrame{};
+    const std::size_t needed = CountPixels(record);
+    do {
+        co_await engine::NextFrame{};
+    } while (pool.size() < needed && poolFilling);
 
     pictureRoot->SetEulerAngles(engine::Vector3::zero());
     const int size = std::max(record.width(), record.height());
@@ -145,7 +150,9 @@ std::string CreatePicture::FindBuildFault(const PictureDataBase& database, int p
     if (const std::optional<std::string> fault = PictureRecord::FindFault(record)) {
         return "the picture " + *fault;
     }
-    if (const std::size_t needed = CountPixels(record); needed > pool.size()) {
+    // A level started in the first frames waits for the pool to fill rather than being refused.
+    if (const std::size_t needed = CountPixels(record);
+        needed > PoolSize || (needed > pool.size() && !poolFilling)) {
         return "it needs " + std::to_string(needed) + " pixels, the pool holds " +
                std::to_string(pool.size());
     }

@@ -102,6 +102,8 @@ private:
     engine::Event<> buildRefused;
     // Build and grouping routines alive; a stopped build's grouping keeps running until it ends.
     int runningBuildRoutines = 0;
+    // The pool is still being made; a build waits for it.
+    bool poolFilling = false;
 };
 
 } // namespace game

@@ -82,16 +82,28 @@ TEST(BuilderPool, FillsTwoHundredPixelsPerFrameAndIsFullIn21stFrameAfterStartUp)
     }
 }
 
-TEST(BuilderPool, ABuildNeedingMorePixelsThanThePoolHoldsYetIsRefused) {
+TEST(BuilderPool, ABuildAskedForWhileThePoolFillsWaitsForIt) {
     PictureTestScene scene;
     scene.run.Step(2);
     int refusedCount = 0;
     scene.builder->BuildRefused().AddListener([&] { ++refusedCount; });
     scene.Build(scene.AddPicture(FullPicture(15, 15)));
-    EXPECT_EQ(
-        scene.run.log().Messages(),
-        (std::vector<std::string>{"CreatePicture: cannot build picture 0 of database 'Gallery': it needs 225 "
-                                  "pixels, the pool holds 201"}));
+    scene.run.Step(30);
+    EXPECT_EQ(scene.poolRoot->childCount(), 4096 - 225) << "the picture took its pixels once the pool was full";
+    EXPECT_EQ(refusedCount, 0);
+}
+
+TEST(BuilderPool, ABuildNeedingMorePixelsThanAFullPoolHasLeftIsRefused) {
+    PictureTestScene scene;
+    scene.run.Step(25);
+    int refusedCount = 0;
+    scene.builder->BuildRefused().AddListener([&] { ++refusedCount; });
+    const RoutineHandle first = scene.Build(scene.AddPicture(FullPicture(64, 64)));
+    ASSERT_TRUE(scene.run.StepUntil([&] { return !first.IsRunning(); }, 400));
+    scene.Build(scene.AddPicture(FullPicture(10, 10)));
+    EXPECT_EQ(scene.run.log().Messages().back(),
+              "CreatePicture: cannot build picture 1 of database 'Gallery': it "
+              "needs 100 pixels, the pool holds 0");
     EXPECT_EQ(refusedCount, 1);
 }
 
