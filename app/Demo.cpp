@@ -97,7 +97,8 @@ engine::Routine DemoPlayer::Play() {
         co_return;
     }
     Capture("00-privacy");
-    TapOn(*ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton->gameObject());
+    TapOn(
+        *ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton->gameObject());
 
     const int count = static_cast<int>(database->pictures.size());
     for (int index = 0; index < count && failureText.empty(); ++index) {

@@ -95,6 +95,23 @@ std::filesystem::path MakeDemoFolder() {
     return pattern;
 }
 
+// Empty when the picture asked for with --picture exists.
+std::string FindPictureFault(const std::optional<game::PictureChoice>& picture,
+                             const game::MainSceneContent& content) {
+    if (!picture) {
+        return {};
+    }
+    const std::pair<const char*, const game::DatabaseContent*> databases[] = {
+        {"gallery", &content.gallery}, {"tutorial", &content.tutorial}, {"puzzle", &content.puzzle}};
+    const auto& [name, database] = databases[static_cast<int>(picture->source)];
+    const int count = static_cast<int>(database->pictures.size());
+    if (picture->index < count) {
+        return {};
+    }
+    return "--picture " + std::string(name) + ":" + std::to_string(picture->index) + ": the " + name +
+           " database has " + std::to_string(count) + " pictures, 0 to " + std::to_string(count - 1);
+}
+
 std::unique_ptr<engine::SdlBackend> OpenBackend(const Options& options, bool demo) {
     try {
         return std::make_unique<engine::SdlBackend>(
@@ -193,8 +210,9 @@ Game::Game(Options options, std::filesystem::path contentFolder)
 int Game::Run() {
     const StopSignals stopSignals;
     const bool headless = !HasDisplay();
-    const bool demo = options.demo || headless;
-    if (headless && !options.demo) {
+    // A picture opened at once is a tester's run: off-screen without a display, but not the demo.
+    const bool demo = options.demo || (headless && !options.picture);
+    if (headless && !options.demo && !options.picture) {
         std::cout << "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the self-playing demo "
                      "off-screen.\n";
     }
@@ -206,6 +224,11 @@ int Game::Run() {
     if (!LoadContent(content)) {
         return 1;
     }
+    if (const std::string fault = FindPictureFault(options.picture, content); !fault.empty()) {
+        std::cerr << "pixel-cloud: " << fault << "\n";
+        return 2;
+    }
+    content.startLevel = options.picture;
     const std::uint32_t seed = options.seed.value_or(std::random_device{}());
     std::optional<engine::RunServices> run;
     try {
@@ -229,8 +252,8 @@ int Game::Run() {
     }
     // Nobody watches the demo, so it runs as fast as it can.
     engine::Time::SetTargetFrameRate(demo ? 0 : settings.targetFrameRate);
-    ChooseDrivers(demo);
-    const std::unique_ptr<engine::SdlBackend> backend = OpenBackend(options, demo);
+    ChooseDrivers(demo || headless);
+    const std::unique_ptr<engine::SdlBackend> backend = OpenBackend(options, demo || headless);
     if (!backend) {
         return 1;
     }

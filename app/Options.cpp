@@ -50,6 +50,25 @@ std::filesystem::path ReadFolder(const std::string& option, const std::string& v
     return value;
 }
 
+// gallery:N, tutorial:N or puzzle:N; the index is checked against the content once it is read.
+game::PictureChoice ReadPicture(const std::string& option, const std::string& value) {
+    const std::size_t colon = value.find(':');
+    const std::string source = value.substr(0, colon);
+    const std::optional<int> index = colon == std::string::npos
+                                         ? std::nullopt
+                                         : ReadNumber<int>(std::string_view(value).substr(colon + 1));
+    const std::pair<const char*, game::PictureSource> sources[] = {
+        {"gallery", game::PictureSource::Gallery},
+        {"tutorial", game::PictureSource::Tutorial},
+        {"puzzle", game::PictureSource::Puzzle}};
+    for (const auto& [name, kind] : sources) {
+        if (source == name && index && *index >= 0) {
+            return {kind, *index};
+        }
+    }
+    throw OptionFault{option + " needs gallery:N, tutorial:N or puzzle:N with N from 0, not '" + value + "'"};
+}
+
 void ReadValue(const std::string& option, const std::string& value, Options& options) {
     if (option == "--data-dir") {
         options.dataDir = ReadFolder(option, value);
@@ -67,6 +86,8 @@ void ReadValue(const std::string& option, const std::string& value, Options& opt
         ReadWindow(option, value, options);
     } else if (option == "--screenshots") {
         options.screenshots = ReadFolder(option, value);
+    } else if (option == "--picture") {
+        options.picture = ReadPicture(option, value);
     } else {
         options.frames = ReadCount(option, value, INT_MAX);
     }
@@ -74,7 +95,7 @@ void ReadValue(const std::string& option, const std::string& value, Options& opt
 
 bool TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--lang" || option == "--seed" || option == "--window" ||
-           option == "--screenshots" || option == "--frames";
+           option == "--screenshots" || option == "--frames" || option == "--picture";
 }
 
 } // namespace
@@ -101,6 +122,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 throw OptionFault{"unknown option '" + argument + "'"};
             }
         }
+        if (parsed.options.demo && parsed.options.picture) {
+            throw OptionFault{"--picture and --demo cannot be used together: the demo plays the first start"};
+        }
     } catch (const OptionFault& fault) {
         parsed.error = fault.message;
     }
@@ -117,6 +141,9 @@ std::string Usage() {
            "  --demo             play every tutorial picture by itself, screenshot each screen, then exit;\n"
            "                     also what runs without a display (neither DISPLAY nor WAYLAND_DISPLAY set)\n"
            "  --screenshots DIR  write screenshots into DIR (the demo's; otherwise the last frame at exit)\n"
+           "  --picture SOURCE:N open picture N of the gallery, tutorial or puzzle database at once, past "
+           "the\n"
+           "                     first screens (gallery:3, tutorial:0, puzzle:2), to try a picture out\n"
            "  --frames N         stop after N frames\n"
            "  --help             print this and exit\n";
 }

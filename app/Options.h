@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/DeviceLanguage.h"
+#include "game/gallery/LevelShortcut.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,7 @@ struct Options {
     int windowHeight = 960;
     bool demo = false;
     std::optional<std::filesystem::path> screenshots;
+    std::optional<game::PictureChoice> picture;
     // 0: no limit.
     int frames = 0;
     bool help = false;

@@ -16,6 +16,8 @@ public:
     std::vector<engine::Ref<CellGroup>> groups;
 
     void RefreshAll();
+    // The cell that shows the picture, or none.
+    Cell* CellShowing(int pictureIndex) const;
 
 protected:
     // Refreshes every cell, and again whenever the tutorial ends, so its pictures show as completed.

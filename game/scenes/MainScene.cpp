@@ -174,6 +174,9 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     const PictureDataBase* gallery = AddDatabases(content);
     AddBuilder(settings, pictureRoot, poolRoot);
     MainInterface::Build(settings, InterfaceKit(content.folder), *gallery);
+    if (content.startLevel) {
+        GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;
+    }
     AddLevelProgress(settings);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/core/DataResult.h"
+#include "game/gallery/LevelShortcut.h"
 #include "game/picture/Palette.h"
 #include "game/settings/SceneSettings.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -23,6 +25,8 @@ struct MainSceneContent {
     DatabaseContent tutorial;
     // The content folder, where the interface finds its sprites.
     std::filesystem::path folder;
+    // A picture whose level opens at once, past the first screens; none for the game as players meet it.
+    std::optional<PictureChoice> startLevel;
 };
 
 // Whether a sprite file decodes as an image: success, or the decoder's reason. The game has no image
@@ -39,6 +43,7 @@ using SpriteCheck = std::function<DataResult(const std::filesystem::path& sprite
 //   CreatePicture      the builder
 //   Canvas             the screens and their controllers (game/scenes/MainInterface.h)
 //   LevelProgress      completion counting and the rate prompt
+//   LevelShortcut      with a start level only: opens it at once
 class MainScene {
 public:
     static constexpr const char* Name = "Main";

@@ -23,6 +23,11 @@ void Tutorial::PlayNext() {
     }
 }
 
+void Tutorial::PlayFrom(int index) {
+    nextPicture = index;
+    StartPicture();
+}
+
 void Tutorial::RecordPrevious() const {
     if (nextPicture != 0) {
         SaveKeys::PictureComplete.At(nextPicture - 1).Set(1);

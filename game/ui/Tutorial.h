@@ -26,6 +26,9 @@ public:
 
     // Records the previous picture and builds the next one, or ends the tutorial and shows the gallery.
     void PlayNext();
+    // Builds the picture at index as the tutorial's next one, recording nothing: the sequence then goes on
+    // from there. For opening a picture straight away.
+    void PlayFrom(int index);
     // Raised as the tutorial ends, before the gallery shows, so the gallery can redraw what was completed.
     engine::Event<>& Ended() { return ended; }
 

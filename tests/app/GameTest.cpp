@@ -114,6 +114,10 @@ TEST(Game, StartsOnlyWithADataFolderAndADisplayItCanOpen) {
          {"DISPLAY=:99"},
          0,
          "(stopped at the frame limit)"},
+        {{"--data-dir", data, "--picture", "gallery:99"},
+         {},
+         2,
+         "pixel-cloud: --picture gallery:99: the gallery database has "},
     };
     for (const Case& c : cases) {
         GameProcess game(folder.path(), c.arguments, c.environment);

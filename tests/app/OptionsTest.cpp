@@ -7,7 +7,7 @@ using app::ParseOptions;
 TEST(Options, EveryOptionIsReadInEitherForm) {
     const app::ParsedOptions parsed =
         ParseOptions({"--data-dir", "/tmp/d", "--lang=ru", "--seed", "4294967295", "--window=800x600",
-                      "--demo", "--screenshots", "shots", "--frames=12"});
+                      "--screenshots", "shots", "--frames=12", "--picture", "tutorial:2"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& options = parsed.options;
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/d"));
@@ -15,7 +15,11 @@ TEST(Options, EveryOptionIsReadInEitherForm) {
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.windowWidth, 800);
     EXPECT_EQ(options.windowHeight, 600);
-    EXPECT_TRUE(options.demo);
+    EXPECT_FALSE(options.demo);
+    ASSERT_TRUE(options.picture);
+    EXPECT_EQ(options.picture->source, game::PictureSource::Tutorial);
+    EXPECT_EQ(options.picture->index, 2);
+    EXPECT_TRUE(ParseOptions({"--demo"}).options.demo);
     EXPECT_EQ(options.screenshots, std::filesystem::path("shots"));
     EXPECT_EQ(options.frames, 12);
     EXPECT_FALSE(options.help);
@@ -40,6 +44,14 @@ TEST(Options, BadCommandLinesAreErrorsNamingTheOption) {
         {{"--demo=yes"}, "--demo takes no value"},
         {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
         {{"--screenshots="}, "--screenshots needs a folder, not an empty name"},
+        {{"--picture", "gallery"},
+         "--picture needs gallery:N, tutorial:N or puzzle:N with N from 0, not 'gallery'"},
+        {{"--picture=album:1"},
+         "--picture needs gallery:N, tutorial:N or puzzle:N with N from 0, not 'album:1'"},
+        {{"--picture", "gallery:-1"},
+         "--picture needs gallery:N, tutorial:N or puzzle:N with N from 0, not 'gallery:-1'"},
+        {{"--demo", "--picture", "gallery:1"},
+         "--picture and --demo cannot be used together: the demo plays the first start"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseOptions(c.arguments).error, c.error) << c.arguments.front();
@@ -49,7 +61,7 @@ TEST(Options, BadCommandLinesAreErrorsNamingTheOption) {
 TEST(Options, TheUsageListsEveryOption) {
     const std::string usage = app::Usage();
     for (const char* option : {"--data-dir DIR", "--lang ru|en", "--seed N", "--window WxH", "--demo",
-                               "--screenshots DIR", "--frames N", "--help"}) {
+                               "--screenshots DIR", "--picture SOURCE:N", "--frames N", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

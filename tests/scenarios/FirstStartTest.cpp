@@ -109,3 +109,15 @@ TEST(SecondStart, OpensTheGalleryWhereThePlayerLeftOffAndPlaysAPictureFromIt) {
     EXPECT_EQ(KeyValueStore::GetInt("pc_LevelCompleted", 0), 4);
     ExpectNoErrors(game);
 }
+
+TEST(PictureShortcut, OpensThePictureAtOncePastTheFirstScreensAndStoresNoConsent) {
+    MainSceneRun game({}, 3, game::PictureChoice{game::PictureSource::Gallery, 5});
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    EXPECT_FALSE(Ui().privacyPanel->gameObject()->activeSelf());
+    SolveThePictureInPlay(game);
+    game.Tap(*game::WinScreen::Instance().continueButton->gameObject());
+    EXPECT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    EXPECT_EQ(CellAt(5).state(), game::CellState::Completed) << "the level marks its cell";
+    EXPECT_FALSE(KeyValueStore::HasKey("pc_StartPrivacyPolicy"));
+    ExpectNoErrors(game);
+}

@@ -14,13 +14,16 @@ const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DI
 
 } // namespace
 
-MainSceneRun::MainSceneRun(const std::filesystem::path& dataFolder, unsigned seed) : run(seed, dataFolder) {
+MainSceneRun::MainSceneRun(const std::filesystem::path& dataFolder, unsigned seed,
+                           std::optional<game::PictureChoice> startLevel)
+    : run(seed, dataFolder) {
     const game::DataResult read = game::SceneSettings::Load(Content / "settings.json", settings);
     EXPECT_TRUE(read.ok) << read.error;
     game::MainSceneContent content;
     const game::DataResult loaded = game::MainScene::LoadContent(
         Content, [](const std::filesystem::path&) { return game::DataResult{}; }, content);
     EXPECT_TRUE(loaded.ok) << loaded.error;
+    content.startLevel = startLevel;
     engine::SceneManager::LoadScene(game::MainScene::Register(settings, std::move(content)));
     run.Step(2);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/gallery/LevelShortcut.h"
 #include "game/panels/CanvasGroupAnimation.h"
 #include "game/settings/SceneSettings.h"
 #include "tests/support/TestEngine.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace engine {
 class GameObject;
@@ -17,7 +19,8 @@ namespace testing_support {
 // given a data folder continues from it, as a second start of the game would.
 class MainSceneRun {
 public:
-    explicit MainSceneRun(const std::filesystem::path& dataFolder = {}, unsigned seed = 1);
+    explicit MainSceneRun(const std::filesystem::path& dataFolder = {}, unsigned seed = 1,
+                          std::optional<game::PictureChoice> startLevel = {});
 
     // Steps until the panel is fully shown and takes input; false if that does not happen in time.
     bool StepUntilShown(const engine::Ref<game::CanvasGroupAnimation>& panel, int maxFrames = 600);
