@@ -80,7 +80,7 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     Transform* hud = screen->hudGroup->transform();
     screen->homeButton = kit.IconButton("Home", hud, {TopLeft, {48, -48}, {150, 150}}, kit.home);
     kit.Label("Caption", hud, {Bottom, {0, 120}, {960, 150}},
-              "Drag to turn the cloud until the picture appears", Theme::BodySize, Theme::Ink);
+              "Turn the cloud to find its picture", Theme::BodySize, Theme::Ink);
 
     GameObject* hintArea = kit.Stretched("HintArea", panel->transform());
     screen->hintOffer = kit.Group("HintOffer", hintArea->transform(), {TopRight, {-48, -48}, {150, 150}}, 0);
@@ -195,10 +195,10 @@ GameObject* AddDialogCard(CanvasGroupAnimation* panel, const InterfaceKit& kit, 
 void AddRatePanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimation*& panel,
                   engine::Button*& later) {
     panel = kit.Panel("RatePanel", canvas, 0);
-    GameObject* card = AddDialogCard(panel, kit, 720);
+    GameObject* card = AddDialogCard(panel, kit, 860);
     kit.Label("Title", card->transform(), {Top, {0, -60}, {820, 120}}, "Enjoying Pixel Cloud?",
               Theme::HeadingSize, Theme::Ink);
-    kit.Label("Message", card->transform(), {Top, {0, -200}, {820, 160}},
+    kit.Label("Message", card->transform(), {Top, {0, -200}, {820, 150}},
               "A few stars help other players find the game.", Theme::BodySize, Theme::SoftInk);
     engine::Button* rate = kit.TextButton("Rate", card->transform(), {Bottom, {0, 230}, {640, 160}},
                                           "Rate the game", ButtonStyle::Primary);
@@ -214,10 +214,10 @@ void AddRatePanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimati
 
 void AddPrivacyPanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimation*& panel) {
     panel = kit.Panel("PrivacyPanel", canvas, 1);
-    GameObject* card = AddDialogCard(panel, kit, 980);
+    GameObject* card = AddDialogCard(panel, kit, 1180);
     kit.Label("Title", card->transform(), {Top, {0, -60}, {820, 120}}, "Welcome to Pixel Cloud",
               Theme::HeadingSize, Theme::Ink);
-    engine::Text* message = kit.Label("Message", card->transform(), {Top, {0, -200}, {800, 380}},
+    engine::Text* message = kit.Label("Message", card->transform(), {Top, {0, -200}, {800, 480}},
                                       "Pictures hide in clouds of squares: turn a cloud until it shows its "
                                       "picture.\n\nThe game shows ads and counts how it is played, as its "
                                       "privacy policy explains. Accept to start.",
