@@ -79,8 +79,8 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     Layout(screen->hudGroup->gameObject())->sizeDelta = {};
     Transform* hud = screen->hudGroup->transform();
     screen->homeButton = kit.IconButton("Home", hud, {TopLeft, {48, -48}, {150, 150}}, kit.home);
-    kit.Label("Caption", hud, {Bottom, {0, 120}, {960, 150}},
-              "Turn the cloud to find its picture", Theme::BodySize, Theme::Ink);
+    kit.Label("Caption", hud, {Bottom, {0, 120}, {960, 150}}, "Turn the cloud to find its picture",
+              Theme::BodySize, Theme::Ink);
 
     GameObject* hintArea = kit.Stretched("HintArea", panel->transform());
     screen->hintOffer = kit.Group("HintOffer", hintArea->transform(), {TopRight, {-48, -48}, {150, 150}}, 0);
@@ -275,7 +275,10 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     ui->ratePanel = screens.rate;
     ui->fadeSpeed = settings.fadeSpeed;
 
-    GameObject::Create("Tutorial")->AddComponent<Tutorial>()->hiddenDuringTutorial = game.hintArea;
+    auto* tutorial = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
+    tutorial->hiddenDuringTutorial = game.hintArea;
+    tutorial->clusterChance = settings.tutorialClusterChance;
+    tutorial->clusterChanceStep = settings.tutorialClusterChanceStep;
 
     auto* back = GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
     back->screens = {{screens.privacy, nullptr},   {screens.rate, rateLater},  {screens.win, nullptr},

@@ -156,8 +156,8 @@ struct Key {
     std::function<void(const Json&, SceneSettings&)> read;
 };
 
-const std::array<Key, 15>& Keys() {
-    static const std::array<Key, 15> keys{{
+const std::array<Key, 17>& Keys() {
+    static const std::array<Key, 17> keys{{
         {"keyPrefix", [](const Json& v, SceneSettings& s) { s.keyPrefix = ReadString(v); }},
         {"disableSaving", [](const Json& v, SceneSettings& s) { s.disableSaving = ReadBool(v); }},
         {"sensitivity",
@@ -170,6 +170,14 @@ const std::array<Key, 15>& Keys() {
         {"clusterChanceStep",
          [](const Json& v, SceneSettings& s) {
              s.clusterChanceStep = ReadInt(v, Bounds::clusterChanceStep);
+         }},
+        {"tutorialClusterChance",
+         [](const Json& v, SceneSettings& s) {
+             s.tutorialClusterChance = ReadInt(v, Bounds::clusterChance);
+         }},
+        {"tutorialClusterChanceStep",
+         [](const Json& v, SceneSettings& s) {
+             s.tutorialClusterChanceStep = ReadInt(v, Bounds::clusterChanceStep);
          }},
         {"ratePromptEnabled", [](const Json& v, SceneSettings& s) { s.ratePromptEnabled = ReadBool(v); }},
         {"firstRateLevel",

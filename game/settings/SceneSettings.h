@@ -25,6 +25,9 @@ struct SceneSettings {
     // CreatePicture
     int clusterChance = 60;
     int clusterChanceStep = 30;
+    // Tutorial: its pictures' clustering, bigger clusters than the gallery's for an easy start.
+    int tutorialClusterChance = 90;
+    int tutorialClusterChanceStep = 3;
     // LevelProgress
     bool ratePromptEnabled = true;
     int firstRateLevel = 6;

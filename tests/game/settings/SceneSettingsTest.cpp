@@ -4,9 +4,10 @@
 #include "game/core/SaveManager.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
+#include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
 #include "game/ui/GameScreen.h"
-#include "game/panels/UIController.h"
+#include "game/ui/Tutorial.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,9 @@ TEST(SceneSettings, DefaultsAreTheComponentsDefaults) {
     EXPECT_EQ(settings.firstRateLevel, progress->firstRateLevel);
     EXPECT_EQ(settings.fadeSpeed, Dormant<game::UIController>()->fadeSpeed);
     EXPECT_EQ(settings.hudShowDelay, Dormant<game::GameScreen>()->hudShowDelay);
+    const auto* tutorial = Dormant<game::Tutorial>();
+    EXPECT_EQ(settings.tutorialClusterChance, tutorial->clusterChance);
+    EXPECT_EQ(settings.tutorialClusterChanceStep, tutorial->clusterChanceStep);
 }
 
 TEST(SceneSettings, KeysLeftOutKeepTheirDefaults) {
