@@ -3,7 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
-#include "game/picture/TextFile.h"
+#include "game/core/TextFile.h"
 #include "tools/PixelArt.h"
 #include "tools/PngFile.h"
 

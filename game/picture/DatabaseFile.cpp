@@ -1,8 +1,8 @@
 #include "game/picture/DatabaseFile.h"
 
 #include "engine/core/NumberFormat.h"
+#include "game/core/JsonFile.h"
 #include "game/picture/PictureRecord.h"
-#include "game/picture/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -151,61 +151,6 @@ std::vector<GridElement> ReadGrid(const Json& record, const std::string& where) 
     return grid;
 }
 
-// Parses the text as far as its first fault to learn where that is: Json::parse reports some faults, a
-// number too large for a double among them, without a position.
-class FaultLocator : public Json::json_sax_t {
-public:
-    static std::size_t FaultByte(const std::string& text) {
-        FaultLocator locator;
-        Json::sax_parse(text, &locator);
-        return locator.byte;
-    }
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
-        byte = position;
-        return false;
-    }
-
-private:
-    // The parser's count: 1 for the first character, the text's size + 1 for its end.
-    std::size_t byte = 0;
-};
-
-// "line L, column C", both from 1, of the character at the parser's byte count.
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-    const std::size_t offset = std::min(std::max<std::size_t>(byte, 1) - 1, text.size());
-    const std::size_t newline = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
-    const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
-}
-
-// The library's message without its tag and, where it gives one, its own position.
-std::string JsonDetail(const Json::exception& error) {
-    std::string_view detail = error.what();
-    if (const std::size_t tagEnd = detail.find("] "); tagEnd != std::string_view::npos) {
-        detail.remove_prefix(tagEnd + 2);
-    }
-    if (detail.starts_with("parse error")) {
-        if (const std::size_t positionEnd = detail.find(": "); positionEnd != std::string_view::npos) {
-            detail.remove_prefix(positionEnd + 2);
-        }
-    }
-    return std::string(detail);
-}
-
 std::string FormatString(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -315,18 +260,10 @@ DataResult DatabaseFile::Read(PictureDataBase& database) {
 }
 
 DataResult DatabaseFile::ReadInto(PictureDataBase& database, bool checkRecords) {
-    std::string text;
-    if (DataResult read = TextFile::Read(filePath, text); !read.ok) {
-        return read;
-    }
     const std::string file = filePath.string() + ": ";
     Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& error) {
-        return DataResult::Failure(file + "is not valid JSON at " +
-                                   LineAndColumn(text, FaultLocator::FaultByte(text)) + ": " +
-                                   JsonDetail(error));
+    if (DataResult read = JsonFile::Read(filePath, root); !read.ok) {
+        return read;
     }
     Contents contents;
     try {
@@ -334,7 +271,7 @@ DataResult DatabaseFile::ReadInto(PictureDataBase& database, bool checkRecords) 
     } catch (const FormFault& fault) {
         return DataResult::Failure(fault.message);
     } catch (const Json::exception& error) {
-        return DataResult::Failure(file + JsonDetail(error));
+        return DataResult::Failure(file + JsonFile::Detail(error));
     }
     database.editorNumber = contents.editorNumber;
     database.pictures = std::move(contents.pictures);

@@ -3,12 +3,13 @@
 #include "engine/core/NumberFormat.h"
 #include "game/gameplay/TargetAngles.h"
 
+#include "game/core/JsonFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -206,49 +207,13 @@ const Key* FindKey(std::string_view name) {
     return nullptr;
 }
 
-// The 1-based line and column of the parser's byte position, which counts from 1 and is one past the end
-// when the text ran out. Columns count characters, as an editor shows them, so UTF-8 continuation bytes
-// are skipped.
-std::string LineAndColumn(std::string_view text, std::size_t bytePosition) {
-    const std::size_t end = std::min(std::max<std::size_t>(bytePosition, 1) - 1, text.size());
-    int line = 1;
-    int column = 1;
-    for (const char c : text.substr(0, end)) {
-        if (c == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// The text after the first separator in text, or all of it without one; it strips the parser's exception
-// name and position off what it says.
-std::string AfterFirst(std::string_view text, std::string_view separator) {
-    const std::size_t at = text.find(separator);
-    return std::string(at == std::string_view::npos ? text : text.substr(at + separator.size()));
-}
-
 } // namespace
 
 DataResult SceneSettings::Load(const std::filesystem::path& file, SceneSettings& settings) {
     const std::string where = file.string() + ": ";
-    std::ifstream stream(file);
-    if (!stream) {
-        return DataResult::Failure(where + "cannot be opened");
-    }
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return DataResult::Failure(where + "is not valid JSON at " + LineAndColumn(text, error.byte) + ": " +
-                                   AfterFirst(error.what(), ": "));
-    } catch (const Json::exception& error) {
-        // A number too large for a double; the parser gives no place for it, but names it.
-        return DataResult::Failure(where + "is not valid JSON: " + AfterFirst(error.what(), "] "));
+    if (DataResult read = JsonFile::Read(file, root); !read.ok) {
+        return read;
     }
     if (!root.is_object()) {
         return DataResult::Failure(where + "must hold one JSON object of settings");

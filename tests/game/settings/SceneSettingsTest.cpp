@@ -126,7 +126,8 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"adLoadLatencyMs": -1})", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"({"analyticsEventFile": ""})", "\"analyticsEventFile\" must name a file"},
         {R"({"hudShowDelay": -1})", "\"hudShowDelay\" must be a number in [0, 60]"},
-        {R"({"sensitivity": 1e400})", "is not valid JSON: number overflow parsing '1e400'"},
+        {R"({"sensitivity": 1e400})",
+         "is not valid JSON at line 1, column 21: number overflow parsing '1e400'"},
         {R"([1, 2])", "must hold one JSON object of settings"},
     };
     SettingsFile file;

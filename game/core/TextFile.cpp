@@ -1,4 +1,4 @@
-#include "game/picture/TextFile.h"
+#include "game/core/TextFile.h"
 
 #include <fstream>
 
