@@ -1,9 +1,9 @@
 #include "tools/Authoring.h"
 
 #include "engine/objects/GameObject.h"
+#include "game/core/TextFile.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
-#include "game/core/TextFile.h"
 #include "tools/PixelArt.h"
 #include "tools/PngFile.h"
 
@@ -41,15 +41,27 @@ game::DataResult Authoring::Draw(const std::filesystem::path& source,
     if (!read.art) {
         return game::DataResult::Failure(source.string() + ": " + read.error);
     }
+    const auto write = [&](const std::string& name, const game::Texture& texture) {
+        const std::filesystem::path file = outputFolder / (name + ".png");
+        const game::DataResult result = PngFile::Write(file, texture);
+        if (result.ok) {
+            written.push_back(file);
+        }
+        return result;
+    };
+    const std::string name = source.stem().string();
+    if (!read.art->isCut()) {
+        return write(name, read.art->image);
+    }
+    // The whole image too: a puzzle set shows it once every piece is solved.
+    if (game::DataResult result = write(name, read.art->image); !result.ok) {
+        return result;
+    }
     const std::vector<game::Texture> pieces = read.art->Pieces();
     for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        const std::string suffix = read.art->isCut() ? std::string("-").append(std::to_string(piece)) : "";
-        const std::filesystem::path file = outputFolder / (source.stem().string() + suffix + ".png");
-        const game::DataResult result = PngFile::Write(file, pieces[piece]);
-        if (!result.ok) {
+        if (game::DataResult result = write(name + "-" + std::to_string(piece), pieces[piece]); !result.ok) {
             return result;
         }
-        written.push_back(file);
     }
     return {};
 }

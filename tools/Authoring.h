@@ -13,8 +13,8 @@ public:
     // The pixel-art sources (.txt) at a path: the file itself, or every one under a folder, sorted.
     static std::vector<std::filesystem::path> Sources(const std::filesystem::path& path);
 
-    // Draws a pixel-art source into outputFolder as NAME.png, or as NAME-0.png, NAME-1.png, ... in reading
-    // order for a source cut into parts. Returns the files written.
+    // Draws a pixel-art source into outputFolder as NAME.png, and for a source cut into parts also as
+    // NAME-0.png, NAME-1.png, ... in reading order. Returns the files written.
     static game::DataResult Draw(const std::filesystem::path& source,
                                  const std::filesystem::path& outputFolder,
                                  std::vector<std::filesystem::path>& written);

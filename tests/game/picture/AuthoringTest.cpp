@@ -146,6 +146,20 @@ TEST(AuthoringPixelArt, PartsAreCutInReadingOrder) {
     }
 }
 
+TEST(AuthoringPixelArt, ACutSourceIsDrawnWholeAndAsItsPieces) {
+    TempFolder folder;
+    const std::filesystem::path source = folder.path() / "tiles.txt";
+    WriteText(source, "parts 2x1\nlegend\na #000001\nb #000002\ngrid\nab\n");
+    std::vector<std::filesystem::path> written;
+    ASSERT_TRUE(Authoring::Draw(source, folder.path(), written).ok);
+    EXPECT_EQ(written,
+              (std::vector<std::filesystem::path>{folder.path() / "tiles.png", folder.path() / "tiles-0.png",
+                                                  folder.path() / "tiles-1.png"}));
+    const game::TextureRead whole = tools::PngFile::Read(folder.path() / "tiles.png");
+    ASSERT_TRUE(whole.texture) << whole.error;
+    EXPECT_EQ(whole.texture->width(), 2);
+}
+
 TEST(AuthoringPixelArt, FaultsNameTheirLine) {
     struct Case {
         std::string text;
