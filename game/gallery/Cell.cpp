@@ -59,6 +59,11 @@ void Cell::ShowFinishedPicture() {
                  {[] { UIController::Instance().ShowPanel(*UIController::Instance().winPanel); }});
 }
 
+void Cell::OnUnlockAdWatched() {
+    Increment(SaveKeys::PictureCountAds.At(pictureIndex));
+    Refresh(pictureIndex);
+}
+
 void Cell::Refresh(int index) {
     pictureIndex = index;
     const Palette* picture = FindPicture(index);

@@ -44,6 +44,8 @@ public:
     // The click handler of the cell's button: plays an open picture, shows a completed one on the win
     // screen turned to its solution, and asks for a rewarded ad to open a locked one.
     void OnCellTapped();
+    // The reward of an ad watched for a locked picture: one more towards opening it.
+    void OnUnlockAdWatched();
 
 protected:
     // Binds OnCellTapped to the button on the same object.

@@ -3,6 +3,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/panels/UIController.h"
+#include "game/settings/Localizations.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -26,7 +29,8 @@ engine::RectTransform* Layout(GameObject* element) {
 
 } // namespace
 
-InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder) {
+InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder, const std::vector<LocElement>* texts)
+    : texts(texts) {
     const std::filesystem::path folder = contentFolder / "ui";
     panel = Sprite(folder, "panel", 24, 8);
     button = Sprite(folder, "button", 24, 8);
@@ -36,6 +40,8 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder) {
     close = Sprite(folder, "close", 16);
     lock = Sprite(folder, "lock", 16);
     plus = Sprite(folder, "plus", 16);
+    up = Sprite(folder, "up", 16);
+    gear = Sprite(folder, "gear", 16);
 }
 
 GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {
@@ -99,6 +105,21 @@ engine::Text* InterfaceKit::Label(const std::string& name, Transform* parent, co
     label->color = color;
     label->bestFit = true;
     label->minFontSize = fontSize * 0.6f;
+    return label;
+}
+
+engine::Text* InterfaceKit::LocalizedLabel(const std::string& name, Transform* parent, const Place& place,
+                                           const std::string& key, float fontSize,
+                                           engine::Color color) const {
+    engine::Text* label = Label(name, parent, place, "", fontSize, color);
+    auto* localized = label->gameObject()->AddComponent<Localizations>();
+    const auto found = texts ? std::find_if(texts->begin(), texts->end(),
+                                            [&](const LocElement& element) { return element.key == key; })
+                             : std::vector<LocElement>::const_iterator{};
+    if (texts && found != texts->end()) {
+        localized->russianText = found->rusText;
+        localized->englishText = found->engText;
+    }
     return label;
 }
 

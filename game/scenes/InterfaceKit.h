@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/panels/CanvasGroupAnimation.h"
+#include "game/settings/LocalizationBase.h"
 
 #include <filesystem>
 #include <string>
@@ -52,7 +53,8 @@ enum class ButtonStyle { Primary, Secondary };
 
 class InterfaceKit {
 public:
-    explicit InterfaceKit(const std::filesystem::path& contentFolder);
+    // Texts come from the table of texts by key; the kit keeps a pointer to it.
+    InterfaceKit(const std::filesystem::path& contentFolder, const std::vector<LocElement>* texts = nullptr);
 
     engine::GameObject* Element(const std::string& name, engine::Transform* parent, const Place& place) const;
     engine::GameObject* Stretched(const std::string& name, engine::Transform* parent,
@@ -66,6 +68,9 @@ public:
     engine::Image* Card(engine::GameObject* element, engine::Color color) const;
     engine::Text* Label(const std::string& name, engine::Transform* parent, const Place& place,
                         const std::string& text, float fontSize, engine::Color color) const;
+    // A label whose text is the table's entry for the key in the device's language.
+    engine::Text* LocalizedLabel(const std::string& name, engine::Transform* parent, const Place& place,
+                                 const std::string& key, float fontSize, engine::Color color) const;
     engine::Button* TextButton(const std::string& name, engine::Transform* parent, const Place& place,
                                const std::string& text, ButtonStyle style) const;
     engine::Button* IconButton(const std::string& name, engine::Transform* parent, const Place& place,
@@ -75,7 +80,7 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus};
+        return {panel, button, circle, home, hint, close, lock, plus, up, gear};
     }
 
     engine::SpriteRef panel;
@@ -86,6 +91,11 @@ public:
     engine::SpriteRef close;
     engine::SpriteRef lock;
     engine::SpriteRef plus;
+    engine::SpriteRef up;
+    engine::SpriteRef gear;
+
+private:
+    const std::vector<LocElement>* texts;
 };
 
 } // namespace game

@@ -3,16 +3,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "game/gallery/Cell.h"
-#include "game/gallery/CellGroup.h"
-#include "game/gallery/GroupsController.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/panels/Notice.h"
 #include "game/panels/UIController.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/scenes/GalleryInterface.h"
 #include "game/settings/SceneSettings.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/BackNavigation.h"
@@ -35,11 +31,6 @@ constexpr Vector2 Bottom{0.5f, 0};
 constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 TopLeft{0, 1};
 constexpr Vector2 TopRight{1, 1};
-
-constexpr int GalleryColumns = 3;
-constexpr float CellSide = 300;
-constexpr float CellGap = 45;
-constexpr float GalleryHeader = 260;
 
 struct Screens {
     CanvasGroupAnimation* game;
@@ -104,86 +95,6 @@ void AddWinPanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimatio
                                             "Continue", ButtonStyle::Primary);
 }
 
-Cell* AddCell(Transform* grid, const InterfaceKit& kit, int position, const Palette& picture) {
-    const int column = position % GalleryColumns;
-    const int row = position / GalleryColumns;
-    const Vector2 at{CellGap + static_cast<float>(column) * (CellSide + CellGap),
-                     -CellGap - static_cast<float>(row) * (CellSide + CellGap)};
-    GameObject* object =
-        kit.Element("Cell " + std::to_string(position), grid, {TopLeft, at, {CellSide, CellSide}});
-    kit.Card(object, Theme::Card)->sprite = kit.button;
-    object->AddComponent<engine::Button>();
-    auto* cell = object->AddComponent<Cell>();
-
-    GameObject* open = kit.Stretched("Open", object->transform());
-    cell->openGroup = open->AddComponent<engine::CanvasGroup>();
-    auto* number = open->AddComponent<engine::Text>();
-    number->fontSize = 110;
-    number->color = Theme::Ink;
-
-    GameObject* lock = kit.Stretched("Lock", object->transform());
-    cell->lockGroup = lock->AddComponent<engine::CanvasGroup>();
-    kit.Icon("Padlock", lock->transform(), {Centre, {0, 40}, {120, 120}}, kit.lock, Theme::SoftInk);
-    kit.Label("Text", lock->transform(), {Centre, {0, -80}, {260, 80}}, "", Theme::BodySize, Theme::SoftInk);
-
-    // The finished picture keeps its proportions inside the cell.
-    const float longest = static_cast<float>(std::max(picture.width(), picture.height()));
-    const float side = CellSide - 60;
-    const Vector2 size{side * static_cast<float>(picture.width()) / longest,
-                       side * static_cast<float>(picture.height()) / longest};
-    GameObject* complete = kit.Element("Complete", object->transform(), {Centre, {0, 6}, size});
-    cell->completeGroup = complete->AddComponent<engine::CanvasGroup>();
-    complete->AddComponent<engine::Image>()->raycastTarget = false;
-    return cell;
-}
-
-void AddGalleryPanel(Transform* canvas, const InterfaceKit& kit, const PictureDataBase& pictures,
-                     CanvasGroupAnimation*& panel) {
-    panel = kit.Panel("GalleryPanel", canvas, 0);
-    kit.Fill(panel->gameObject(), Theme::Paper);
-    kit.Label("Title", panel->transform(), {Top, {0, -70}, {960, 130}}, "Pixel Cloud", Theme::TitleSize,
-              Theme::Ink);
-
-    GameObject* viewport = kit.Stretched("Viewport", panel->transform(), {0, 0, 0, GalleryHeader});
-    viewport->AddComponent<engine::RectMask>();
-    viewport->AddComponent<engine::Graphic>()->color = engine::Color::clear();
-    const int count = static_cast<int>(pictures.pictures.size());
-    const int rows = (count + GalleryColumns - 1) / GalleryColumns;
-    GameObject* content = kit.Element("Content", viewport->transform(), {Top, {}, {0, 0}});
-    engine::RectTransform* contentLayout = Layout(content);
-    contentLayout->anchorMin = {0, 1};
-    contentLayout->anchorMax = {1, 1};
-    contentLayout->sizeDelta = {0, CellGap + static_cast<float>(rows) * (CellSide + CellGap) + 200};
-    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
-    scroll->content = contentLayout;
-
-    GameObject* gridObject = kit.Element("Pictures", content->transform(), {Top, {}, {0, 0}});
-    engine::RectTransform* gridLayout = Layout(gridObject);
-    gridLayout->anchorMin = {0, 1};
-    gridLayout->anchorMax = {1, 1};
-    gridLayout->sizeDelta = {0, contentLayout->sizeDelta.y};
-    auto* group = gridObject->AddComponent<CellGroup>();
-    for (int i = 0; i < count; ++i) {
-        group->cells.emplace_back(
-            AddCell(gridObject->transform(), kit, i, pictures.pictures[static_cast<std::size_t>(i)]));
-    }
-    GameObject::Create("GroupsController")->AddComponent<GroupsController>()->groups.emplace_back(group);
-}
-
-void AddPuzzlePanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimation*& panel,
-                    engine::Button*& back) {
-    panel = kit.Panel("PuzzlePanel", canvas, 0);
-    kit.Fill(panel->gameObject(), Theme::Paper);
-    kit.Label("Title", panel->transform(), {Top, {0, -70}, {760, 130}}, "Puzzle sets", Theme::TitleSize,
-              Theme::Ink);
-    back = kit.IconButton("Back", panel->transform(), {TopLeft, {48, -48}, {150, 150}}, kit.home);
-    back->onClick.AddPersistentListener(*back, [] {
-        UIController& ui = UIController::Instance();
-        ui.HidePanel(*ui.puzzlePanel,
-                     {[] { UIController::Instance().ShowPanel(*UIController::Instance().galleryPanel); }});
-    });
-}
-
 GameObject* AddDialogCard(CanvasGroupAnimation* panel, const InterfaceKit& kit, float height) {
     kit.Fill(panel->gameObject(), Theme::Shade);
     GameObject* card = kit.Element("Card", panel->transform(), {Centre, {}, {920, height}});
@@ -244,8 +155,8 @@ Notice* AddNotice(Transform* canvas, const InterfaceKit& kit) {
 
 } // namespace
 
-void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit,
-                          const PictureDataBase& gallery) {
+void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit, const GalleryLayout& layout,
+                          const PictureDataBase& galleryPictures, const PictureDataBase& puzzlePictures) {
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
     canvasObject->AddComponent<engine::RectTransform>();
@@ -257,9 +168,10 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     Screens screens{};
     const GameControls game = AddGamePanel(canvas, kit, settings, screens.game, notice);
     AddWinPanel(canvas, kit, screens.win);
-    AddGalleryPanel(canvas, kit, gallery, screens.gallery);
-    engine::Button* puzzleBack = nullptr;
-    AddPuzzlePanel(canvas, kit, screens.puzzle, puzzleBack);
+    const GalleryScreens gallery =
+        GalleryInterface::Build(canvas, kit, layout, galleryPictures, puzzlePictures);
+    screens.gallery = gallery.gallery;
+    screens.puzzle = gallery.puzzle;
     engine::Button* rateLater = nullptr;
     AddRatePanel(canvas, kit, screens.rate, rateLater);
     AddPrivacyPanel(canvas, kit, screens.privacy);
@@ -281,8 +193,9 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     tutorial->clusterChanceStep = settings.tutorialClusterChanceStep;
 
     auto* back = GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
-    back->screens = {{screens.privacy, nullptr},   {screens.rate, rateLater},  {screens.win, nullptr},
-                     {screens.puzzle, puzzleBack}, {screens.gallery, nullptr}, {screens.game, game.home}};
+    back->screens = {{screens.privacy, nullptr}, {screens.rate, rateLater},
+                     {screens.win, nullptr},     {screens.puzzle, gallery.puzzleBack},
+                     {screens.gallery, nullptr}, {screens.game, game.home}};
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gallery/GalleryLayout.h"
 #include "game/scenes/InterfaceKit.h"
 
 namespace game {
@@ -11,7 +12,7 @@ struct SceneSettings;
 //   InputPanel      the invisible drag surface, under every panel
 //   GamePanel       over the cloud: the HUD (home button, a caption) and the hint offer
 //   WinPanel        a card at the bottom with "Continue"; the finished picture stays in view above it
-//   GalleryPanel    the title and a scrolling grid of picture cells, one per gallery picture
+//   GalleryPanel    the gallery and its puzzle-set previews (game/scenes/GalleryInterface.h)
 //   PuzzlePanel     the puzzle-set screen with its back button
 //   RatePanel       the rate prompt
 //   PrivacyPanel    the first start's consent card
@@ -20,7 +21,8 @@ struct SceneSettings;
 // wired to them. Every component's fields are set before it wakes.
 class MainInterface {
 public:
-    static void Build(const SceneSettings& settings, const InterfaceKit& kit, const PictureDataBase& gallery);
+    static void Build(const SceneSettings& settings, const InterfaceKit& kit, const GalleryLayout& layout,
+                      const PictureDataBase& galleryPictures, const PictureDataBase& puzzlePictures);
 };
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainInterface.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -108,7 +109,44 @@ DataResult CheckInterfaceSprites(const InterfaceKit& kit, const SpriteCheck& spr
     return {};
 }
 
-PictureDataBase* AddDatabases(const MainSceneContent& content) {
+bool HasText(const std::vector<LocElement>& texts, const std::string& key) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const LocElement& element) { return element.key == key; });
+}
+
+// What the layout names must exist: texts for its titles, puzzle pictures for its parts, its pictures.
+DataResult CheckLayout(const std::filesystem::path& file, const MainSceneContent& content,
+                       const SpriteCheck& spriteDecodes) {
+    const std::string where = file.string() + ": ";
+    for (std::size_t i = 0; i < content.layout.sections.size(); ++i) {
+        if (const std::string& title = content.layout.sections[i].title; !HasText(content.texts, title)) {
+            return DataResult::Failure(where + "section " + std::to_string(i) + ": title \"" + title +
+                                       "\" is not a key of the texts");
+        }
+    }
+    const int parts = static_cast<int>(content.puzzle.pictures.size());
+    for (std::size_t i = 0; i < content.layout.puzzleSets.size(); ++i) {
+        const PuzzleSetLayout& set = content.layout.puzzleSets[i];
+        const std::string at = where + "puzzle set " + std::to_string(i) + ": ";
+        if (!HasText(content.texts, set.title)) {
+            return DataResult::Failure(at + "title \"" + set.title + "\" is not a key of the texts");
+        }
+        for (const int part : set.parts) {
+            if (part >= parts) {
+                return DataResult::Failure(at + "part " + std::to_string(part) +
+                                           " is past the puzzle database's " + std::to_string(parts) +
+                                           " pictures");
+            }
+        }
+        if (const DataResult decoded = spriteDecodes(set.picture); !decoded.ok) {
+            return DataResult::Failure(at + "picture " + set.picture.string() +
+                                       " does not decode as an image: " + decoded.error);
+        }
+    }
+    return {};
+}
+
+void AddDatabases(const MainSceneContent& content) {
     PictureDataBase* gallery = AddDatabase("GalleryDataBase", content.gallery);
     PictureDataBase* puzzle = AddDatabase("PuzzleDataBase", content.puzzle);
     PictureDataBase* tutorial = AddDatabase("TutorialDataBase", content.tutorial);
@@ -117,7 +155,6 @@ PictureDataBase* AddDatabases(const MainSceneContent& content) {
     getter->galleryDatabase = gallery;
     getter->puzzleDatabase = puzzle;
     getter->tutorialDatabase = tutorial;
-    return gallery;
 }
 
 void AddBuilder(const SceneSettings& settings, Transform* pictureRoot, Transform* poolRoot) {
@@ -154,6 +191,17 @@ DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
         !result.ok) {
         return result;
     }
+    if (const DataResult result = LocalizationBase::Load(contentFolder / "texts.json", loaded.texts);
+        !result.ok) {
+        return result;
+    }
+    const std::filesystem::path layoutFile = contentFolder / "gallery.json";
+    if (const DataResult result = GalleryLayout::Load(layoutFile, loaded.layout); !result.ok) {
+        return result;
+    }
+    if (const DataResult result = CheckLayout(layoutFile, loaded, spriteDecodes); !result.ok) {
+        return result;
+    }
     loaded.folder = contentFolder;
     content = std::move(loaded);
     return {};
@@ -171,9 +219,12 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     AddCamera();
     Transform* pictureRoot = AddPictureRoot(settings);
     Transform* poolRoot = GameObject::Create("Pool")->transform();
-    const PictureDataBase* gallery = AddDatabases(content);
+    AddDatabases(content);
     AddBuilder(settings, pictureRoot, poolRoot);
-    MainInterface::Build(settings, InterfaceKit(content.folder), *gallery);
+    GameObject::Create("LocalizationBase")->AddComponent<LocalizationBase>()->elements = content.texts;
+    const DataBaseGetter& databases = DataBaseGetter::Instance();
+    MainInterface::Build(settings, InterfaceKit(content.folder, &content.texts), content.layout,
+                         *databases.galleryDatabase, *databases.puzzleDatabase);
     if (content.startLevel) {
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/core/DataResult.h"
+#include "game/gallery/GalleryLayout.h"
 #include "game/gallery/LevelShortcut.h"
 #include "game/picture/Palette.h"
+#include "game/settings/LocalizationBase.h"
 #include "game/settings/SceneSettings.h"
 
 #include <filesystem>
@@ -25,6 +27,9 @@ struct MainSceneContent {
     DatabaseContent tutorial;
     // The content folder, where the interface finds its sprites.
     std::filesystem::path folder;
+    // The table of texts, and how the gallery shows the pictures.
+    std::vector<LocElement> texts;
+    GalleryLayout layout;
     // A picture whose level opens at once, past the first screens; none for the game as players meet it.
     std::optional<PictureChoice> startLevel;
 };
@@ -48,8 +53,10 @@ class MainScene {
 public:
     static constexpr const char* Name = "Main";
 
-    // Reads the three databases of contentFolder/databases and passes every record's sprite file, and every
-    // interface sprite of contentFolder/ui, to spriteDecodes. The first fault ends the load and leaves
+    // Reads the three databases of contentFolder/databases, the texts (texts.json) and the gallery's layout
+    // (gallery.json), and passes every record's sprite file, every puzzle set's picture and every interface
+    // sprite of contentFolder/ui to spriteDecodes. The layout's puzzle parts must name puzzle pictures and
+    // its titles must be keys of the texts. The first fault ends the load and leaves
     // content as it was: the error names the database file and, for a record, its picture index. Needs a
     // running engine.
     static DataResult LoadContent(const std::filesystem::path& contentFolder,

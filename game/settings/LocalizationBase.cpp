@@ -33,7 +33,7 @@ std::optional<std::string> LocalizationBase::GetText(const std::string& key) {
     for (const LocElement& element : current->elements) {
         if (element.key == key) {
             return engine::DeviceLanguage::Current() == engine::Language::Russian ? element.rusText
-                                                                                   : element.engText;
+                                                                                  : element.engText;
         }
     }
     return std::nullopt;

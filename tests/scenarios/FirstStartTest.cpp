@@ -3,6 +3,9 @@
 #include "engine/ui/Text.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GroupsController.h"
+#include "game/gallery/PuzzleController.h"
+#include "game/gallery/PuzzlePreview.h"
+#include "game/gallery/PuzzleScreen.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
@@ -119,5 +122,34 @@ TEST(PictureShortcut, OpensThePictureAtOncePastTheFirstScreensAndStoresNoConsent
     EXPECT_TRUE(game.StepUntilShown(Ui().galleryPanel));
     EXPECT_EQ(CellAt(5).state(), game::CellState::Completed) << "the level marks its cell";
     EXPECT_FALSE(KeyValueStore::HasKey("pc_StartPrivacyPolicy"));
+    ExpectNoErrors(game);
+}
+
+TEST(SecondStart, ACompletedPictureShowsOnTheWinScreenAndAPuzzlePartIsPlayedFromItsSet) {
+    testing_support::TempFolder data;
+    PlayTheTutorial(data.path());
+    MainSceneRun game(data.path(), 4);
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+
+    game.Tap(*CellAt(1).gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().winPanel)) << "a finished picture shows again";
+    EXPECT_EQ(KeyValueStore::GetInt("pc_LevelCompleted", 0), 3) << "showing it counts no level";
+    game.Tap(*game::WinScreen::Instance().continueButton->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+
+    game::PuzzlePreview& preview = *FindFirstObjectByType<game::PuzzlePreview>();
+    game.Tap(*preview.gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().puzzlePanel));
+    game::PuzzleController& set = *game::PuzzleScreen::Instance().puzzleSets.front();
+    game.Tap(*set.parts[2].button->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    SolveThePictureInPlay(game);
+    game.Tap(*game::WinScreen::Instance().continueButton->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().puzzlePanel)) << "a puzzle part leads back to its set";
+    EXPECT_FALSE(set.parts[2].button->enabled()) << "the solved piece no longer reacts";
+    EXPECT_EQ(KeyValueStore::GetInt("pc_Puzzle0Part2", 0), 1);
+    game.Tap(*game::PuzzleScreen::Instance().backButton->gameObject());
+    EXPECT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    EXPECT_FALSE(set.gameObject()->activeSelf()) << "the set is put away once the gallery is back";
     ExpectNoErrors(game);
 }

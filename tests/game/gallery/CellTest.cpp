@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
+#include "game/gallery/CellGroup.h"
+#include "game/gallery/GroupsController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
 #include "tests/support/TestEngine.h"
@@ -14,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using game::Cell;
@@ -165,4 +168,38 @@ TEST_F(GalleryCell, AFaceMissingFromTheWiringIsReportedAndNothingChanges) {
         "Cell \"cell 1\": no completeGroup with an Image on its object; the face is left as it was"));
     EXPECT_EQ(cell->openGroup->alpha, 0);
     EXPECT_EQ(wired.number->text, "");
+}
+
+TEST_F(GalleryCell, RewardsOpenALockedPictureOnceItsAdsAreWatched) {
+    SaveManager::Set("Picture1CountAds", 1);
+    WiredCell wired("cell");
+    wired.cell->Refresh(1);
+    wired.cell->OnUnlockAdWatched();
+    EXPECT_EQ(wired.cell->state(), CellState::Locked);
+    EXPECT_EQ(wired.count->text, "2/3");
+    wired.cell->OnUnlockAdWatched();
+    EXPECT_EQ(wired.cell->state(), CellState::Open) << "three of three ads";
+    EXPECT_EQ(wired.number->text, "2");
+}
+
+TEST_F(GalleryCell, SectionsNumberTheirCellsOneAfterAnother) {
+    for (int i = 0; i < 7; ++i) {
+        database->pictures.push_back(database->pictures[0]);
+    }
+    std::vector<std::unique_ptr<WiredCell>> cells;
+    auto* groups = GameObject::Create("Groups")->AddComponent<game::GroupsController>();
+    for (const int size : {4, 6}) {
+        auto* group = GameObject::Create("Section")->AddComponent<game::CellGroup>();
+        for (int i = 0; i < size; ++i) {
+            cells.push_back(std::make_unique<WiredCell>("cell"));
+            group->cells.emplace_back(cells.back()->cell);
+        }
+        groups->groups.emplace_back(group);
+    }
+    groups->RefreshAll();
+    EXPECT_EQ(cells[4]->cell->index(), 4) << "the second section's first cell";
+    EXPECT_EQ(cells[4]->number->text, "5");
+    EXPECT_EQ(groups->groups[1]->firstIndex(), 4);
+    EXPECT_EQ(groups->CellShowing(9), cells[9]->cell);
+    EXPECT_EQ(groups->CellShowing(10), nullptr);
 }

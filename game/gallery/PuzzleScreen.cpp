@@ -1,0 +1,46 @@
+#include "game/gallery/PuzzleScreen.h"
+
+#include "engine/objects/GameObject.h"
+#include "game/gallery/PuzzlePreview.h"
+#include "game/panels/UIController.h"
+
+namespace game {
+
+void PuzzleScreen::Start() {
+    if (backButton) {
+        backButton->onClick.AddListener(*this, [this] { OnBackPressed(); });
+    }
+}
+
+void PuzzleScreen::OpenPuzzleSet(PuzzlePreview& preview) {
+    currentPreview = &preview;
+    const int count = static_cast<int>(puzzleSets.size());
+    currentSetIndex = preview.puzzleIndex < count ? preview.puzzleIndex : 0;
+    if (PuzzleController* set =
+            count > 0 ? puzzleSets[static_cast<std::size_t>(currentSetIndex)].get() : nullptr) {
+        set->Refresh(currentSetIndex);
+        set->gameObject()->SetActive(true);
+    }
+}
+
+void PuzzleScreen::OnBackPressed() {
+    if (currentPreview) {
+        currentPreview->RefreshPreview();
+    }
+    UIController& ui = UIController::Instance();
+    ui.HidePanel(*ui.puzzlePanel, {[] { Instance().ReturnToGallery(); }});
+}
+
+void PuzzleScreen::ReturnToGallery() {
+    UIController& ui = UIController::Instance();
+    ui.ShowPanel(*ui.galleryPanel, {[] { Instance().HideCurrentSet(); }});
+}
+
+void PuzzleScreen::HideCurrentSet() {
+    const int count = static_cast<int>(puzzleSets.size());
+    if (currentSetIndex < count && puzzleSets[static_cast<std::size_t>(currentSetIndex)]) {
+        puzzleSets[static_cast<std::size_t>(currentSetIndex)]->gameObject()->SetActive(false);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/objects/Object.h"
+#include "engine/ui/Button.h"
+#include "game/core/Singleton.h"
+#include "game/gallery/PuzzleController.h"
+
+#include <vector>
+
+namespace game {
+
+class PuzzlePreview;
+
+// The puzzle-set screen: one set on view at a time, opened from its preview in the gallery. Leaving it
+// redraws the preview with the progress made and hides the set once the gallery is back.
+class PuzzleScreen : public Singleton<PuzzleScreen> {
+public:
+    engine::Ref<engine::Button> backButton;
+    // All sets, in index order; their objects start inactive.
+    std::vector<engine::Ref<PuzzleController>> puzzleSets;
+
+    // A preview whose index is past the sets opens the first.
+    void OpenPuzzleSet(PuzzlePreview& preview);
+    void OnBackPressed();
+    void ReturnToGallery();
+    void HideCurrentSet();
+    int currentSet() const { return currentSetIndex; }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<PuzzlePreview> currentPreview;
+    int currentSetIndex = 0;
+};
+
+} // namespace game

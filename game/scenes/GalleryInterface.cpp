@@ -1,0 +1,310 @@
+#include "game/scenes/GalleryInterface.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/gallery/Cell.h"
+#include "game/gallery/CellGroup.h"
+#include "game/gallery/GalleryNavigation.h"
+#include "game/gallery/GalleryPosition.h"
+#include "game/gallery/GroupsController.h"
+#include "game/gallery/PuzzleController.h"
+#include "game/gallery/PuzzlePreview.h"
+#include "game/gallery/PuzzleScreen.h"
+#include "game/panels/UIController.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr Vector2 Top{0.5f, 1};
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 TopLeft{0, 1};
+constexpr Vector2 TopRight{1, 1};
+constexpr Vector2 BottomRight{1, 0};
+
+constexpr float ContentWidth = 1080;
+constexpr int Columns = 3;
+constexpr float CellSide = 300;
+constexpr float Gap = 45;
+constexpr float Header = 240;
+constexpr float SectionTitle = 110;
+constexpr float PreviewHeight = 300;
+// Where the content's top lies while the gallery is scrolled to the top, and how far down the back-to-top
+// button comes in: about two thirds of a screen.
+constexpr float TopPosition = 1200;
+constexpr float ShowBackToTop = TopPosition + 1000;
+
+engine::RectTransform* Layout(GameObject* element) {
+    return element->GetComponent<engine::RectTransform>();
+}
+
+// A picture's size inside a square of side, keeping its proportions.
+Vector2 Fitted(int width, int height, float side) {
+    const float longest = static_cast<float>(std::max({width, height, 1}));
+    return {side * static_cast<float>(width) / longest, side * static_cast<float>(height) / longest};
+}
+
+// The content grows downwards from its top; y counts down from there.
+class ContentCursor {
+public:
+    float y = 0;
+
+    Place At(Vector2 x, Vector2 size) const { return {TopLeft, {x.x, -y - x.y}, size}; }
+};
+
+Cell* AddCell(Transform* content, const InterfaceKit& kit, int index, Vector2 at, const Palette& picture) {
+    GameObject* object =
+        kit.Element("Cell " + std::to_string(index), content, {TopLeft, at, {CellSide, CellSide}});
+    kit.Card(object, Theme::Card)->sprite = kit.button;
+    object->AddComponent<engine::Button>();
+    auto* cell = object->AddComponent<Cell>();
+
+    GameObject* open = kit.Stretched("Open", object->transform());
+    cell->openGroup = open->AddComponent<engine::CanvasGroup>();
+    auto* number = open->AddComponent<engine::Text>();
+    number->fontSize = 110;
+    number->color = Theme::Ink;
+
+    GameObject* lock = kit.Stretched("Lock", object->transform());
+    cell->lockGroup = lock->AddComponent<engine::CanvasGroup>();
+    kit.Icon("Padlock", lock->transform(), {Centre, {0, 40}, {120, 120}}, kit.lock, Theme::SoftInk);
+    kit.Label("Text", lock->transform(), {Centre, {0, -80}, {260, 80}}, "", Theme::BodySize, Theme::SoftInk);
+
+    GameObject* complete =
+        kit.Element("Complete", object->transform(),
+                    {Centre, {0, 6}, Fitted(picture.width(), picture.height(), CellSide - 60)});
+    cell->completeGroup = complete->AddComponent<engine::CanvasGroup>();
+    complete->AddComponent<engine::Image>()->raycastTarget = false;
+    return cell;
+}
+
+// One section: its title, then rows of three cells for the next pictures.
+CellGroup* AddSection(Transform* content, const InterfaceKit& kit, const GallerySection& section, int first,
+                      const PictureDataBase& gallery, ContentCursor& cursor) {
+    kit.LocalizedLabel("Section title", content, cursor.At({Gap, 10}, {ContentWidth - 2 * Gap, 90}),
+                       section.title, Theme::HeadingSize, Theme::Ink)
+        ->alignment = engine::TextAlignment::Left;
+    cursor.y += SectionTitle;
+    GameObject* object = GameObject::Create("Section " + section.title);
+    object->transform()->SetParent(content);
+    auto* group = object->AddComponent<CellGroup>();
+    for (int position = 0; position < section.pictures; ++position) {
+        const Vector2 at{Gap + static_cast<float>(position % Columns) * (CellSide + Gap),
+                         -cursor.y - static_cast<float>(position / Columns) * (CellSide + Gap)};
+        const Palette& picture = gallery.pictures[static_cast<std::size_t>(first + position)];
+        group->cells.emplace_back(AddCell(content, kit, first + position, at, picture));
+    }
+    const int rows = (section.pictures + Columns - 1) / Columns;
+    cursor.y += static_cast<float>(rows) * (CellSide + Gap) + Gap;
+    return group;
+}
+
+// Sections as the layout gives them, cut where the gallery runs out of pictures.
+std::vector<GallerySection> FittedSections(const GalleryLayout& layout, int pictures) {
+    std::vector<GallerySection> sections;
+    int shown = 0;
+    for (const GallerySection& section : layout.sections) {
+        const int fitting = std::min(section.pictures, pictures - shown);
+        if (fitting > 0) {
+            sections.push_back({section.title, fitting});
+        }
+        shown += section.pictures;
+    }
+    if (shown > pictures) {
+        engine::Log::Error("Gallery: the sections hold " + std::to_string(shown) +
+                           " cells, the gallery has " + std::to_string(pictures) +
+                           " pictures; the cells without a picture are left out");
+    }
+    return sections;
+}
+
+void AddPreview(Transform* content, const InterfaceKit& kit, int index, const PuzzleSetLayout& set,
+                const engine::SpriteRef& picture, ContentCursor& cursor) {
+    GameObject* object = kit.Element("Preview " + set.title, content,
+                                     cursor.At({Gap, 0}, {ContentWidth - 2 * Gap, PreviewHeight}));
+    kit.Card(object, Theme::Card);
+    auto* button = object->AddComponent<engine::Button>();
+    const Vector2 thumbnail = Fitted(picture->width, picture->height, PreviewHeight - 70);
+    engine::Image* silhouette = kit.Icon("Silhouette", object->transform(), {{0, 0.5f}, {50, 6}, thumbnail},
+                                         picture, {Theme::Ink.r, Theme::Ink.g, Theme::Ink.b, 0.12f});
+    Layout(silhouette->gameObject())->pivot = {0, 0.5f};
+    engine::Image* collected =
+        kit.Icon("Collected", object->transform(), {{0, 0.5f}, {50, 6}, thumbnail}, picture, Theme::Card);
+    Layout(collected->gameObject())->pivot = {0, 0.5f};
+    kit.LocalizedLabel("Title", object->transform(), {{1, 0.5f}, {-60, 50}, {520, 100}}, set.title,
+                       Theme::HeadingSize, Theme::Ink)
+        ->alignment = engine::TextAlignment::Right;
+    kit.Label("Text", object->transform(), {{1, 0.5f}, {-60, -60}, {520, 90}}, "", Theme::ButtonTextSize,
+              Theme::Accent)
+        ->alignment = engine::TextAlignment::Right;
+
+    auto* preview = object->AddComponent<PuzzlePreview>();
+    preview->puzzleIndex = index;
+    preview->previewButton = button;
+    preview->playSprite = kit.button;
+    preview->collectedSprite = kit.panel;
+    preview->collectedImage = collected;
+    cursor.y += PreviewHeight + Gap;
+}
+
+// The content sits under an origin 1200 units below the viewport's top, so its anchored position reads
+// 1200 when its top is at the viewport's top and grows as the player scrolls down.
+GameObject* AddScrolledContent(GameObject* viewport, const InterfaceKit& kit) {
+    GameObject* origin = kit.Element("Origin", viewport->transform(), {Top, {0, -TopPosition}, {0, 0}});
+    GameObject* content =
+        kit.Element("Content", origin->transform(), {Centre, {0, TopPosition}, {ContentWidth, 0}});
+    Layout(content)->pivot = {0.5f, 1};
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->content = Layout(content);
+    return content;
+}
+
+engine::Button* AddBackToTop(CanvasGroupAnimation* panel, const InterfaceKit& kit,
+                             engine::RectTransform* content) {
+    GameObject* holder = kit.Element("Back to top", panel->transform(), {BottomRight, {-48, 60}, {160, 160}});
+    holder->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    holder->transform()->SetLocalScale({0, 0, 1});
+    engine::Button* button = kit.IconButton("Button", holder->transform(), {Centre, {}, {160, 160}}, kit.up);
+    auto* animator = holder->AddComponent<engine::Animator>();
+    animator->clips = {
+        {"show",
+         {engine::AnimationTrack::Scale("", std::nullopt, {1, 1, 1}, 0.25f),
+          engine::AnimationTrack::Alpha("", std::nullopt, 1, 0.2f)}},
+        {"hide",
+         {engine::AnimationTrack::Scale("", std::nullopt, {0, 0, 1}, 0.2f, engine::Easing::EaseIn),
+          engine::AnimationTrack::Alpha("", std::nullopt, 0, 0.2f, engine::Easing::EaseIn)}},
+    };
+    auto* navigation = GameObject::Create("GalleryNavigation")->AddComponent<GalleryNavigation>();
+    navigation->scrollTopButton = button;
+    navigation->animator = animator;
+    navigation->content = content;
+    navigation->topPosition = TopPosition;
+    navigation->showThreshold = ShowBackToTop;
+    return button;
+}
+
+CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, const GalleryLayout& layout,
+                                 const PictureDataBase& gallery,
+                                 const std::vector<engine::SpriteRef>& setPictures,
+                                 engine::Button*& settings) {
+    CanvasGroupAnimation* panel = kit.Panel("GalleryPanel", canvas, 0);
+    kit.Fill(panel->gameObject(), Theme::Paper);
+    GameObject* viewport = kit.Stretched("Viewport", panel->transform(), {0, 0, 0, Header});
+    viewport->AddComponent<engine::RectMask>();
+    viewport->AddComponent<engine::Graphic>()->color = engine::Color::clear();
+    GameObject* content = AddScrolledContent(viewport, kit);
+    content->AddComponent<GalleryPosition>();
+
+    ContentCursor cursor;
+    cursor.y = Gap;
+    if (!layout.puzzleSets.empty()) {
+        kit.LocalizedLabel("Puzzle sets", content->transform(),
+                           cursor.At({Gap, 10}, {ContentWidth - 2 * Gap, 90}), "PUZZLE_SETS",
+                           Theme::HeadingSize, Theme::Ink)
+            ->alignment = engine::TextAlignment::Left;
+        cursor.y += SectionTitle;
+        for (std::size_t set = 0; set < layout.puzzleSets.size(); ++set) {
+            AddPreview(content->transform(), kit, static_cast<int>(set), layout.puzzleSets[set],
+                       setPictures[set], cursor);
+        }
+    }
+    auto* groups = GameObject::Create("GroupsController")->AddComponent<GroupsController>();
+    int first = 0;
+    for (const GallerySection& section : FittedSections(layout, static_cast<int>(gallery.pictures.size()))) {
+        groups->groups.emplace_back(AddSection(content->transform(), kit, section, first, gallery, cursor));
+        first += section.pictures;
+    }
+    Layout(content)->sizeDelta.y = cursor.y + 200;
+
+    GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {ContentWidth, Header}});
+    kit.Label("Title", header->transform(), {Centre, {0, 0}, {700, 130}}, "Pixel Cloud", Theme::TitleSize,
+              Theme::Ink);
+    settings = kit.IconButton("Settings", header->transform(), {TopRight, {-48, -45}, {150, 150}}, kit.gear);
+    AddBackToTop(panel, kit, Layout(content));
+    return panel;
+}
+
+// A set's board: its pieces in reading order, see-through over a faint slot each until solved.
+PuzzleController* AddSet(Transform* screen, const InterfaceKit& kit, const PuzzleSetLayout& set,
+                         const PictureDataBase& puzzle) {
+    GameObject* object = kit.Stretched("Set " + set.title, screen, {0, 0, 0, Header});
+    auto* controller = object->AddComponent<PuzzleController>();
+    kit.LocalizedLabel("Title", object->transform(), {Top, {0, -20}, {900, 110}}, set.title, Theme::TitleSize,
+                       Theme::Ink);
+    const int rows = (static_cast<int>(set.parts.size()) + set.columns - 1) / set.columns;
+    const Palette& first = puzzle.pictures[static_cast<std::size_t>(set.parts.front())];
+    const float pieceWidth = 900.0f / static_cast<float>(set.columns);
+    const float pieceHeight =
+        pieceWidth * static_cast<float>(first.height()) / static_cast<float>(first.width());
+    const Vector2 board{pieceWidth * static_cast<float>(set.columns), pieceHeight * static_cast<float>(rows)};
+    GameObject* boardObject = kit.Element("Board", object->transform(), {Top, {0, -170}, board});
+    for (std::size_t position = 0; position < set.parts.size(); ++position) {
+        const int column = static_cast<int>(position) % set.columns;
+        const int row = static_cast<int>(position) / set.columns;
+        const Place place{TopLeft,
+                          {pieceWidth * static_cast<float>(column), -pieceHeight * static_cast<float>(row)},
+                          {pieceWidth, pieceHeight}};
+        GameObject* slot = kit.Element("Slot " + std::to_string(position), boardObject->transform(), place);
+        kit.Card(slot, {Theme::Ink.r, Theme::Ink.g, Theme::Ink.b, 0.08f});
+        Layout(slot)->sizeDelta = {pieceWidth - 12, pieceHeight - 12};
+        Layout(slot)->anchoredPosition = Layout(slot)->anchoredPosition + Vector2{6, -6};
+
+        GameObject* piece = kit.Element("Part " + std::to_string(position), boardObject->transform(), place);
+        const int picture = set.parts[position];
+        kit.Fill(piece, Theme::Card)->sprite = puzzle.pictures[static_cast<std::size_t>(picture)].sprite;
+        auto* button = piece->AddComponent<engine::Button>();
+        kit.Label("TextPlus", piece->transform(), {Centre, {}, {200, 200}}, "+", 160, Theme::SoftInk);
+        controller->parts.push_back({button, picture});
+    }
+    GameObject* marker =
+        kit.Element("Incomplete", object->transform(), {Top, {0, -170 - board.y - 40}, {900, 120}});
+    kit.LocalizedLabel("Text", marker->transform(), {Centre, {}, {900, 120}}, "SET_INCOMPLETE",
+                       Theme::BodySize, Theme::SoftInk);
+    controller->incompleteMarker = marker;
+    object->SetActive(false);
+    return controller;
+}
+
+CanvasGroupAnimation* AddPuzzleScreen(Transform* canvas, const InterfaceKit& kit, const GalleryLayout& layout,
+                                      const PictureDataBase& puzzle, engine::Button*& back) {
+    CanvasGroupAnimation* panel = kit.Panel("PuzzlePanel", canvas, 0);
+    kit.Fill(panel->gameObject(), Theme::Paper);
+    back = kit.IconButton("Back", panel->transform(), {TopLeft, {48, -45}, {150, 150}}, kit.home);
+    auto* screen = GameObject::Create("PuzzleScreen")->AddComponent<PuzzleScreen>();
+    screen->backButton = back;
+    for (const PuzzleSetLayout& set : layout.puzzleSets) {
+        screen->puzzleSets.emplace_back(AddSet(panel->transform(), kit, set, puzzle));
+    }
+    return panel;
+}
+
+} // namespace
+
+GalleryScreens GalleryInterface::Build(Transform* canvas, const InterfaceKit& kit,
+                                       const GalleryLayout& layout, const PictureDataBase& gallery,
+                                       const PictureDataBase& puzzle) {
+    std::vector<engine::SpriteRef> setPictures;
+    for (const PuzzleSetLayout& set : layout.puzzleSets) {
+        const Palette& part = puzzle.pictures[static_cast<std::size_t>(set.parts.front())];
+        const int rows = (static_cast<int>(set.parts.size()) + set.columns - 1) / set.columns;
+        setPictures.push_back(
+            std::make_shared<engine::Sprite>(set.picture, part.width() * set.columns, part.height() * rows));
+    }
+    GalleryScreens screens;
+    screens.gallery = AddGallery(canvas, kit, layout, gallery, setPictures, screens.settings);
+    screens.puzzle = AddPuzzleScreen(canvas, kit, layout, puzzle, screens.puzzleBack);
+    return screens;
+}
+
+} // namespace game
