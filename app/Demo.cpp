@@ -10,6 +10,12 @@
 #include "engine/sdl/SdlMouseEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
+#include "game/gallery/Cell.h"
+#include "game/gallery/GalleryNavigation.h"
+#include "game/gallery/GroupsController.h"
+#include "game/gallery/PuzzleController.h"
+#include "game/gallery/PuzzlePreview.h"
+#include "game/gallery/PuzzleScreen.h"
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
@@ -77,7 +83,7 @@ void DemoPlayer::Update() {
 }
 
 // The first start as a new player meets it: the consent, the tutorial's pictures each through the win
-// screen, then the gallery.
+// screen, then the gallery: a picture of it, a locked one, a puzzle set's part, and a long scroll back up.
 engine::Routine DemoPlayer::Play() {
     const float loadEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
     co_await engine::WaitUntil{[&] {
@@ -88,10 +94,25 @@ engine::Routine DemoPlayer::Play() {
         Fail("the main scene never loaded");
         co_return;
     }
-    game::UIController& ui = game::UIController::Instance();
-    const engine::Ref<game::PictureDataBase> database = game::DataBaseGetter::Instance().tutorialDatabase;
     game::PictureRotate::Instance().Finished().AddListener(*this, [this] { ++finishedCount; });
+    co_await PlayFirstStart();
+    if (failureText.empty()) {
+        co_await PlayGallery();
+    }
+    if (failureText.empty()) {
+        co_await PlayPuzzleSet();
+    }
+    if (failureText.empty()) {
+        co_await ScrollGallery();
+    }
+    // The last screenshot is written at the end of this frame; Update learns of it in the next.
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    engine::Application::Quit();
+}
 
+engine::Routine DemoPlayer::PlayFirstStart() {
+    game::UIController& ui = game::UIController::Instance();
     co_await WaitUntilShown(ui.privacyPanel, "the privacy panel");
     if (!failureText.empty()) {
         co_return;
@@ -99,32 +120,112 @@ engine::Routine DemoPlayer::Play() {
     Capture("00-privacy");
     TapOn(
         *ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton->gameObject());
-
-    const int count = static_cast<int>(database->pictures.size());
+    const engine::Ref<game::PictureDataBase> tutorial = game::DataBaseGetter::Instance().tutorialDatabase;
+    const int count = static_cast<int>(tutorial->pictures.size());
     for (int index = 0; index < count && failureText.empty(); ++index) {
-        co_await PlayPicture(index, PictureName(index, database->pictures[static_cast<std::size_t>(index)]));
+        co_await PlayPicture(PictureName(index, tutorial->pictures[static_cast<std::size_t>(index)]));
         if (failureText.empty()) {
             TapOn(*game::WinScreen::Instance().continueButton->gameObject());
         }
     }
-    if (!failureText.empty()) {
-        co_return;
-    }
     co_await WaitUntilShown(ui.galleryPanel, "the gallery");
+    if (failureText.empty()) {
+        Capture("04-gallery");
+    }
+}
+
+// An open picture played from its cell, then a tap on a locked one.
+engine::Routine DemoPlayer::PlayGallery() {
+    game::UIController& ui = game::UIController::Instance();
+    game::GroupsController& groups = game::GroupsController::Instance();
+    game::Cell* open = groups.CellShowing(3);
+    if (!open) {
+        Fail("the gallery has no fourth picture");
+        co_return;
+    }
+    TapOn(*open->gameObject());
+    co_await PlayPicture("05-gallery-picture");
     if (!failureText.empty()) {
         co_return;
     }
-    Capture(PictureName(count, {}) + "gallery");
-    // The last screenshot is written at the end of this frame; Update learns of it in the next.
+    TapOn(*game::WinScreen::Instance().continueButton->gameObject());
+    co_await WaitUntilShown(ui.galleryPanel, "the gallery after a picture");
+    for (int index = 0; game::Cell* cell = groups.CellShowing(index); ++index) {
+        if (cell->state() == game::CellState::Locked) {
+            TapOn(*cell->gameObject());
+            co_await engine::WaitForSecondsRealtime{0.5f};
+            Capture("06-locked-picture");
+            break;
+        }
+    }
+}
+
+// The first puzzle set opened from its preview, a part of it solved, and back to the gallery.
+engine::Routine DemoPlayer::PlayPuzzleSet() {
+    game::UIController& ui = game::UIController::Instance();
+    auto* preview = engine::FindFirstObjectByType<game::PuzzlePreview>();
+    if (!preview) {
+        co_return;
+    }
+    TapOn(*preview->gameObject());
+    co_await WaitUntilShown(ui.puzzlePanel, "the puzzle set");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    Capture("07-puzzle-set");
+    game::PuzzleController& set = *game::PuzzleScreen::Instance().puzzleSets.front();
+    TapOn(*set.parts.front().button->gameObject());
+    co_await PlayPicture("08-puzzle-part");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    TapOn(*game::WinScreen::Instance().continueButton->gameObject());
+    co_await WaitUntilShown(ui.puzzlePanel, "the puzzle set after its part");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    Capture("09-puzzle-set-part-solved");
+    TapOn(*game::PuzzleScreen::Instance().backButton->gameObject());
+    co_await WaitUntilShown(ui.galleryPanel, "the gallery after the puzzle set");
+}
+
+// A fling far down the gallery, then its back-to-top button.
+engine::Routine DemoPlayer::ScrollGallery() {
+    auto* navigation = engine::FindFirstObjectByType<game::GalleryNavigation>();
+    if (!navigation) {
+        co_return;
+    }
+    const Vector2 screen = ScreenSize();
+    Lift();
+    pointer = {screen.x * 0.5f, screen.y * 0.25f};
+    PushButton(true);
+    for (int step = 0; step < 8; ++step) {
+        PushMotion(pointer + Vector2{0, screen.y * 0.07f});
+        co_await engine::NextFrame{};
+    }
+    Lift();
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    co_await engine::WaitUntil{[&] { return navigation->shown() || engine::Time::unscaledTime() > waitEnd; }};
+    if (!navigation->shown()) {
+        Fail("the back-to-top button never came after a long scroll");
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    Capture("10-gallery-scrolled");
+    TapOn(*navigation->scrollTopButton->gameObject());
     co_await engine::NextFrame{};
-    co_await engine::NextFrame{};
-    engine::Application::Quit();
+    co_await engine::WaitUntil{[&] {
+        return !navigation->scrollingToTop() || engine::Time::unscaledTime() > waitEnd + MaxWaitSeconds;
+    }};
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    Capture("11-gallery-top");
 }
 
 // One picture: the scattered cloud as rotation starts, the cloud turning, and the win screen over the
 // solved picture.
-engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
+engine::Routine DemoPlayer::PlayPicture(std::string name) {
     game::PictureRotate& rotate = game::PictureRotate::Instance();
+    const int finishedBefore = finishedCount;
     const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
     co_await engine::WaitUntil{
         [&] { return rotate.RotationEnabled() || engine::Time::unscaledTime() > waitEnd; }};
@@ -148,8 +249,8 @@ engine::Routine DemoPlayer::PlayPicture(int index, std::string name) {
     Lift();
     const float finishEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
     co_await engine::WaitUntil{
-        [&] { return finishedCount > index || engine::Time::unscaledTime() > finishEnd; }};
-    if (finishedCount <= index) {
+        [&] { return finishedCount > finishedBefore || engine::Time::unscaledTime() > finishEnd; }};
+    if (finishedCount <= finishedBefore) {
         Fail("picture " + name + " was solved but never finished");
         co_return;
     }

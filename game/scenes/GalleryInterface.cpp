@@ -174,8 +174,10 @@ engine::Button* AddBackToTop(CanvasGroupAnimation* panel, const InterfaceKit& ki
                              engine::RectTransform* content) {
     GameObject* holder = kit.Element("Back to top", panel->transform(), {BottomRight, {-48, 60}, {160, 160}});
     holder->AddComponent<engine::CanvasGroup>()->alpha = 0;
-    holder->transform()->SetLocalScale({0, 0, 1});
     engine::Button* button = kit.IconButton("Button", holder->transform(), {Centre, {}, {160, 160}}, kit.up);
+    // Hidden by its scale too, so it takes no taps; set once its child is in place, since parenting keeps
+    // the world scale.
+    holder->transform()->SetLocalScale({0, 0, 1});
     auto* animator = holder->AddComponent<engine::Animator>();
     animator->clips = {
         {"show",
