@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlMouseEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GalleryNavigation.h"
 #include "game/gallery/GroupsController.h"
@@ -204,14 +205,24 @@ engine::Routine DemoPlayer::ScrollGallery() {
         co_await engine::NextFrame{};
     }
     Lift();
+    // On a tall screen the gallery may end before the button's threshold: the fling then stops at the end.
+    const auto* scroll = engine::FindFirstObjectByType<engine::ScrollRect>();
     const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
-    co_await engine::WaitUntil{[&] { return navigation->shown() || engine::Time::unscaledTime() > waitEnd; }};
-    if (!navigation->shown()) {
+    co_await engine::WaitUntil{[&] {
+        return navigation->shown() || (scroll && scroll->velocity() == 0) ||
+               engine::Time::unscaledTime() > waitEnd;
+    }};
+    if (!navigation->shown() && !(scroll && scroll->normalizedPosition() == 0)) {
         Fail("the back-to-top button never came after a long scroll");
         co_return;
     }
     co_await engine::WaitForSecondsRealtime{0.5f};
     Capture("10-gallery-scrolled");
+    if (!navigation->shown()) {
+        engine::Log::Info("Demo: the gallery is too short on this screen for its back-to-top button");
+        Capture("11-gallery-top");
+        co_return;
+    }
     TapOn(*navigation->scrollTopButton->gameObject());
     co_await engine::NextFrame{};
     co_await engine::WaitUntil{[&] {
