@@ -1,19 +1,26 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace engine {
 
-// Keys the game reads by frame: the back key (Escape on the desktop, the back button on Android). A press
-// reported by the backend during the frame's input step, or by a test between frames, reads as pressed
-// until the frame has ended.
+// The keys the game reads.
+enum class Key { Back, Space };
+
+// Keys the game reads by frame. A key's press reported by the backend during the frame's input step, or by
+// a test between frames, reads as down until the frame has ended. Back is Escape on the desktop and the back
+// button on Android.
 class Input {
 public:
-    static bool backPressed() { return back; }
-    static void PressBack() { back = true; }
+    static bool GetKeyDown(Key key) { return down[Index(key)]; }
+    static void PressKey(Key key) { down[Index(key)] = true; }
     // The engine calls it as each frame ends.
-    static void EndFrame() { back = false; }
+    static void EndFrame() { down.fill(false); }
 
 private:
-    static inline bool back = false;
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static inline std::array<bool, 2> down{};
 };
 
 } // namespace engine

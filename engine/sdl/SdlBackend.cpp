@@ -82,11 +82,18 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_QUIT) {
         Application::Quit();
-    } else if (event.type == SDL_KEYDOWN && !event.key.repeat &&
-               (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-        Input::PressBack();
+    } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        HandleKey(event.key.keysym.sym);
     } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == sdlWindow.windowId()) {
         HandleWindowEvent(event);
+    }
+}
+
+void SdlBackend::HandleKey(int key) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        Input::PressKey(Key::Back);
+    } else if (key == SDLK_SPACE) {
+        Input::PressKey(Key::Space);
     }
 }
 

@@ -48,7 +48,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //   DispatchInput: SDL's events. Mouse and touch go to the EventSystem; minimising the window or losing
 //                  focus sends the pause notification (true), coming back sends it with false; closing
 //                  the window asks the application to quit; Escape (the back button on Android) is the
-//                  back key of engine::Input. Then Screen takes the drawable size.
+//                  back key of engine::Input, and space its space key. Then Screen takes the drawable size.
 //   Draw:          the main camera's world (one geometry call per texture run), then the canvases on top:
 //                  the interface batch's quads (one geometry call each) and its texts line by line, as the
 //                  engine laid them out with this backend's font metrics.
@@ -84,6 +84,7 @@ private:
 
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
+    void HandleKey(int key);
     void UpdatePause();
     void RenderFrame(float scale);
     void DrawWorld();

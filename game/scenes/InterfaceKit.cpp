@@ -42,6 +42,7 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder, const std
     plus = Sprite(folder, "plus", 16);
     up = Sprite(folder, "up", 16);
     gear = Sprite(folder, "gear", 16);
+    share = Sprite(folder, "share", 16);
 }
 
 GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {

@@ -80,7 +80,7 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus, up, gear};
+        return {panel, button, circle, home, hint, close, lock, plus, up, gear, share};
     }
 
     engine::SpriteRef panel;
@@ -93,6 +93,7 @@ public:
     engine::SpriteRef plus;
     engine::SpriteRef up;
     engine::SpriteRef gear;
+    engine::SpriteRef share;
 
 private:
     const std::vector<LocElement>* texts;

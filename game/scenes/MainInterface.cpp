@@ -10,6 +10,8 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/GalleryInterface.h"
 #include "game/settings/SceneSettings.h"
+#include "game/share/NativeShare.h"
+#include "game/share/ScreenShot.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/BackNavigation.h"
 #include "game/ui/GameScreen.h"
@@ -82,7 +84,8 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     return {screen->homeButton.get(), hintArea};
 }
 
-void AddWinPanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimation*& panel) {
+void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings, Notice* notice,
+                 CanvasGroupAnimation*& panel) {
     panel = kit.Panel("WinPanel", canvas, 0);
     GameObject* card = kit.Element("Card", panel->transform(), {Bottom, {0, 60}, {960, 560}});
     kit.Card(card, Theme::Card);
@@ -93,6 +96,12 @@ void AddWinPanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimatio
     auto* screen = GameObject::Create("WinScreen")->AddComponent<WinScreen>();
     screen->continueButton = kit.TextButton("Continue", card->transform(), {Bottom, {0, 60}, {640, 170}},
                                             "Continue", ButtonStyle::Primary);
+    engine::Button* share =
+        kit.IconButton("Share", card->transform(), {TopRight, {-40, -40}, {130, 130}}, kit.share);
+    auto* sharing = GameObject::Create("NativeShare")->AddComponent<NativeShare>();
+    sharing->messageSuffix = settings.shareMessageSuffix;
+    sharing->notice = notice;
+    share->onClick.AddPersistentListener(*sharing, [sharing] { sharing->Share(); });
 }
 
 GameObject* AddDialogCard(CanvasGroupAnimation* panel, const InterfaceKit& kit, float height) {
@@ -167,7 +176,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     AddInputPanel(canvas, kit);
     Screens screens{};
     const GameControls game = AddGamePanel(canvas, kit, settings, screens.game, notice);
-    AddWinPanel(canvas, kit, screens.win);
+    AddWinPanel(canvas, kit, settings, notice, screens.win);
     const GalleryScreens gallery =
         GalleryInterface::Build(canvas, kit, layout, galleryPictures, puzzlePictures);
     screens.gallery = gallery.gallery;
@@ -192,6 +201,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     tutorial->clusterChance = settings.tutorialClusterChance;
     tutorial->clusterChanceStep = settings.tutorialClusterChanceStep;
 
+    GameObject::Create("ScreenShot")->AddComponent<ScreenShot>();
     auto* back = GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
     back->screens = {{screens.privacy, nullptr}, {screens.rate, rateLater},
                      {screens.win, nullptr},     {screens.puzzle, gallery.puzzleBack},

@@ -157,9 +157,10 @@ struct Key {
     std::function<void(const Json&, SceneSettings&)> read;
 };
 
-const std::array<Key, 17>& Keys() {
-    static const std::array<Key, 17> keys{{
+const std::array<Key, 18>& Keys() {
+    static const std::array<Key, 18> keys{{
         {"keyPrefix", [](const Json& v, SceneSettings& s) { s.keyPrefix = ReadString(v); }},
+        {"shareMessageSuffix", [](const Json& v, SceneSettings& s) { s.shareMessageSuffix = ReadString(v); }},
         {"disableSaving", [](const Json& v, SceneSettings& s) { s.disableSaving = ReadBool(v); }},
         {"sensitivity",
          [](const Json& v, SceneSettings& s) { s.sensitivity = ReadFloat(v, Bounds::sensitivity); }},

@@ -35,6 +35,8 @@ struct SceneSettings {
     float fadeSpeed = 1.5f;
     // GameScreen
     float hudShowDelay = 2;
+    // NativeShare: what follows "I created this in the application " in a shared message.
+    std::string shareMessageSuffix;
     // Analytics: a JSON-lines file for the design events, a plain file name inside the data folder; none
     // writes no file.
     std::optional<std::filesystem::path> analyticsEventFile;

@@ -17,7 +17,7 @@ bool Shows(CanvasGroupAnimation& panel) {
 } // namespace
 
 void BackNavigation::Update() {
-    if (!engine::Input::backPressed()) {
+    if (!engine::Input::GetKeyDown(engine::Key::Back)) {
         return;
     }
     for (const Screen& screen : screens) {

@@ -73,7 +73,7 @@ TEST_F(BackendEvents, MouseInputReachesTheEventSystemAsPressDragAndReleaseWithYU
 TEST_F(BackendEvents, EscapeIsTheBackKeyForTheFrameItArrivesIn) {
     struct BackWatcher : Behaviour {
         std::vector<bool> frames;
-        void Update() override { frames.push_back(Input::backPressed()); }
+        void Update() override { frames.push_back(Input::GetKeyDown(Key::Back)); }
     };
     auto* watcher = GameObject::Create("watcher")->AddComponent<BackWatcher>();
     run.Step();

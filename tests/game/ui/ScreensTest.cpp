@@ -275,18 +275,18 @@ TEST_F(Screens, TheBackKeyDoesWhatTheVisibleScreensHomeButtonDoes) {
 
     scene.ui->ShowPanel(*scene.ui->winPanel);
     scene.run.Step(60);
-    Input::PressBack();
+    Input::PressKey(Key::Back);
     scene.run.Step(60);
     EXPECT_TRUE(Visible(scene.ui->winPanel)) << "the win screen has no home button";
     EXPECT_TRUE(game->inGame);
 
     scene.ui->HidePanel(*scene.ui->winPanel);
     scene.run.Step(60);
-    Input::PressBack();
+    Input::PressKey(Key::Back);
     scene.run.Step(90);
     EXPECT_FALSE(game->inGame);
     EXPECT_TRUE(Visible(scene.ui->galleryPanel));
-    Input::PressBack();
+    Input::PressKey(Key::Back);
     scene.run.Step(60);
     EXPECT_TRUE(Visible(scene.ui->galleryPanel)) << "nothing on a screen without a home button";
 }

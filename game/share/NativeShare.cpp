@@ -1,0 +1,80 @@
+#include "game/share/NativeShare.h"
+
+#include "engine/platform/Android.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/runtime/Application.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* Intent = "android.content.Intent";
+constexpr const char* ScreenshotFile = "screenshot.png";
+// How long the capture may take to be written, and how long the sheet is given before another share.
+constexpr float WriteSeconds = 0.3f;
+constexpr float SheetSeconds = 1;
+
+bool Russian() {
+    return engine::DeviceLanguage::Current() == engine::Language::Russian;
+}
+
+// Clears the share's flag however its routine ends: at its end, or stopped with its object.
+class SharingFlag {
+public:
+    explicit SharingFlag(NativeShare& share) : owner(&share) { share.isSharing = true; }
+    ~SharingFlag() {
+        if (owner) {
+            owner->isSharing = false;
+        }
+    }
+    SharingFlag(const SharingFlag&) = delete;
+    SharingFlag& operator=(const SharingFlag&) = delete;
+
+private:
+    engine::Ref<NativeShare> owner;
+};
+
+} // namespace
+
+void NativeShare::Share() {
+    if (!isSharing) {
+        StartRoutine(ShareRoutine());
+    }
+}
+
+// The capture is taken of the fully drawn frame, then given time to be written before it is shared.
+engine::Routine NativeShare::ShareRoutine() {
+    const SharingFlag sharing(*this);
+    co_await engine::WaitForEndOfFrame{};
+    engine::ScreenCapture::CaptureScreenshot(ScreenshotFile, 2);
+    const std::filesystem::path path = engine::Application::persistentDataPath() / ScreenshotFile;
+    co_await engine::WaitForSecondsRealtime{WriteSeconds};
+    if (engine::Application::isEditor) {
+        co_return;
+    }
+    SendIntent(path.string());
+    if (!engine::Android::Bridge().HasShareSheet() && notice) {
+        notice->Show((Russian() ? "Снимок экрана сохранён: " : "The screenshot is saved at ") +
+                     path.string());
+    }
+    co_await engine::WaitForSecondsRealtime{SheetSeconds};
+}
+
+// The type is the file's own, image/png.
+void NativeShare::SendIntent(const std::string& path) {
+    engine::AndroidBridge& bridge = engine::Android::Bridge();
+    const engine::JavaObject intent = bridge.NewObject(Intent);
+    bridge.Call(intent, "setAction", {bridge.GetStaticString(Intent, "ACTION_SEND")});
+    const engine::JavaObject uri = bridge.CallStatic("android.net.Uri", "parse", {"file://" + path});
+    bridge.Call(intent, "putExtra", {bridge.GetStaticString(Intent, "EXTRA_STREAM"), uri});
+    bridge.Call(intent, "putExtra",
+                {bridge.GetStaticString(Intent, "EXTRA_TEXT"),
+                 (Russian() ? russianMessage : englishMessage) + messageSuffix});
+    bridge.Call(intent, "setType", {std::string("image/png")});
+    const engine::JavaObject chooser =
+        bridge.CallStatic(Intent, "createChooser", {intent, Russian() ? russianTitle : englishTitle});
+    bridge.Call(bridge.CurrentActivity(), "startActivity", {chooser});
+}
+
+} // namespace game

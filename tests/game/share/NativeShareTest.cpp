@@ -1,0 +1,92 @@
+#include "game/share/NativeShare.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Android.h"
+#include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/runtime/Application.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// A share component with the game's suffix on the desktop bridge, which records what a device is sent.
+struct Sharing : ::testing::Test {
+    testing_support::TestEngine run;
+    DesktopAndroidBridge* bridge = nullptr;
+    game::NativeShare* share = GameObject::Create("Share")->AddComponent<game::NativeShare>();
+
+    Sharing() {
+        auto installed = std::make_unique<DesktopAndroidBridge>();
+        bridge = installed.get();
+        Android::SetBridge(std::move(installed));
+        share->messageSuffix = "Pixel Cloud";
+    }
+    void StepSeconds(float seconds) { run.Step(static_cast<int>(seconds * 60) + 1); }
+};
+
+} // namespace
+
+TEST_F(Sharing, TheIntentCarriesTheScreenshotAndTheMessageInTheDevicesLanguage) {
+    struct Case {
+        Language language;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {{Language::Russian, "Я создал это в приложении Pixel Cloud", "Куда отправить?"},
+                          {Language::English, "I created this in the application Pixel Cloud", "Where to send?"}};
+    for (const Case& c : cases) {
+        DeviceLanguage::SetOverride(c.language);
+        share->Share();
+        StepSeconds(1.5f);
+        ASSERT_FALSE(bridge->startedIntents().empty());
+        const SentIntent& sent = bridge->startedIntents().back();
+        EXPECT_EQ(sent.action, "android.intent.action.SEND");
+        EXPECT_EQ(sent.type, "image/png") << "the file's own type";
+        EXPECT_EQ(sent.extras.at("android.intent.extra.TEXT"), c.text);
+        EXPECT_EQ(sent.extras.at("android.intent.extra.STREAM"),
+                  "file://" + (Application::persistentDataPath() / "screenshot.png").string());
+        EXPECT_EQ(sent.chooserTitle, c.title);
+        EXPECT_FALSE(share->isSharing);
+    }
+    DeviceLanguage::SetOverride(std::nullopt);
+}
+
+TEST_F(Sharing, TwoPressesWithinASecondShareOnceAndTheCaptureIsTwiceTheScreen) {
+    share->Share();
+    run.Step();
+    ASSERT_EQ(ScreenCapture::pending().size(), 1u);
+    EXPECT_EQ(ScreenCapture::pending().front().superSize, 2);
+    EXPECT_EQ(ScreenCapture::pending().front().path, Application::persistentDataPath() / "screenshot.png");
+    share->Share();
+    StepSeconds(1.5f);
+    EXPECT_EQ(bridge->startedIntents().size(), 1u);
+    share->Share();
+    StepSeconds(1.5f);
+    EXPECT_EQ(bridge->startedIntents().size(), 2u) << "a press after the share has ended shares again";
+}
+
+TEST_F(Sharing, TheEditorWritesTheCaptureAndOpensNoSheet) {
+    Application::isEditor = true;
+    share->Share();
+    StepSeconds(1);
+    EXPECT_EQ(ScreenCapture::pending().size(), 1u);
+    EXPECT_TRUE(bridge->startedIntents().empty());
+    EXPECT_FALSE(share->isSharing);
+    Application::isEditor = false;
+}
+
+TEST_F(Sharing, AShareStoppedWithItsObjectDoesNotBlockTheNext) {
+    share->Share();
+    run.Step();
+    share->gameObject()->SetActive(false);
+    run.Step();
+    share->gameObject()->SetActive(true);
+    EXPECT_FALSE(share->isSharing);
+    share->Share();
+    StepSeconds(1.5f);
+    EXPECT_EQ(bridge->startedIntents().size(), 1u);
+}
