@@ -1,5 +1,5 @@
-// Serves the built page on 127.0.0.1 only: node web/serve.mjs FOLDER [PORT] (8080 unless given; 0 picks a
-// free port). The browser test starts it in-process with ServePage.
+// Serves the built page on 127.0.0.1 only: node web/serve.mjs FOLDER [PORT]. Without a port it takes 8080, or a
+// free one when 8080 is in use; 0 picks a free one. The browser test starts it in-process with ServePage.
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -46,17 +46,33 @@ export function ServePage(folder, port = 0) {
     });
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
-    const [folder, port = '8080'] = process.argv.slice(2);
+const DefaultPort = 8080;
+
+async function Main([folder, port]) {
     if (!folder) {
         console.error('usage: node web/serve.mjs FOLDER [PORT]');
-        process.exit(2);
+        return 2;
     }
-    ServePage(folder, Number(port)).then(
-        ({ address }) => console.log(`Pixel Cloud is served at ${address} (Ctrl-C stops it)`),
-        (error) => {
-            console.error(`serve.mjs: cannot serve on 127.0.0.1:${port}: ${error.message}`);
-            process.exit(1);
-        },
-    );
+    try {
+        const served = await ServePage(folder, port === undefined ? DefaultPort : Number(port)).catch((error) => {
+            if (port !== undefined || error.code !== 'EADDRINUSE') {
+                throw error;
+            }
+            console.log(`Port ${DefaultPort} is in use; taking a free one.`);
+            return ServePage(folder, 0);
+        });
+        console.log(`Pixel Cloud is served at ${served.address} (Ctrl-C stops it)`);
+        return null;
+    } catch (error) {
+        console.error(`serve.mjs: cannot serve ${folder} on 127.0.0.1: ${error.message}`);
+        return 1;
+    }
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+    Main(process.argv.slice(2)).then((status) => {
+        if (status !== null) {
+            process.exit(status);
+        }
+    });
 }
