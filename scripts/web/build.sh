@@ -22,4 +22,4 @@ if [ ! -f "$WEB/game/build.ninja" ]; then
         exit 1
     }
 fi
-cmake --build "$WEB/game" --target pixel-cloud
+cmake --build "$WEB/game"
