@@ -81,7 +81,16 @@ bool WebGame::Start() {
     engine.SetFrameStages(backend.get());
     game::MainScene::Register(settings, std::move(content));
     engine::SceneManager::LoadScene(0);
+    // After the backend's own handler, which has queued the window's events by then.
+    emscripten_set_visibilitychange_callback(this, false, OnVisibilityChange);
     return true;
+}
+
+int WebGame::OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* game) {
+    if (event->hidden && !static_cast<WebGame*>(game)->Frame()) {
+        emscripten_cancel_main_loop();
+    }
+    return 0;
 }
 
 bool WebGame::Frame() {

@@ -5,6 +5,8 @@
 #include "engine/sdl/SdlBackend.h"
 #include "game/settings/SceneSettings.h"
 
+#include <emscripten/html5.h>
+
 #include <memory>
 #include <optional>
 
@@ -15,7 +17,9 @@ namespace web {
 // the data folder is /data, the browser's lasting storage (IndexedDB, mounted and read before main by
 // pre.js), copied back after every store commit; the ad network runs in the main thread's frames; the
 // window is the page's canvas, sized to fit the browser window at the game's portrait shape. The browser
-// calls Frame once per displayed frame (requestAnimationFrame), which paces the game.
+// calls Frame once per displayed frame (requestAnimationFrame), which paces the game. A hidden page gets no
+// more frames, so the page's hiding runs one at once: it delivers the focus loss as the pause notification
+// while the page can still save, closing or not.
 class WebGame {
 public:
     // False, with the reason on the console, when the game cannot start (settings, content, data folder,
@@ -26,6 +30,7 @@ public:
     bool Frame();
 
 private:
+    static int OnVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* game);
     bool LoadSettings();
     void InstallPlatformServices(std::uint32_t seed);
 

@@ -3,7 +3,8 @@
 #   build-libraries.sh WORK_FOLDER
 # WORK_FOLDER/sources holds the unpacked Debian sources, WORK_FOLDER/libraries one build folder each, and
 # WORK_FOLDER/prefix the result (headers, static libraries, CMake package files). A library is built once:
-# its stamp in the prefix keeps it. Emscripten's own ports download their sources, which cannot work here.
+# its stamp in the prefix keeps it, until this recipe (this script and the files it reads) changes, which
+# builds them all afresh. Emscripten's own ports download their sources, which cannot work here.
 set -euo pipefail
 
 WORK="$(mkdir -p "$1" && cd "$1" && pwd)"
@@ -13,7 +14,12 @@ BUILDS="$WORK/libraries"
 PREFIX="$WORK/prefix"
 STAMPS="$PREFIX/stamps"
 JOBS="$(nproc)"
+RECIPE="$(cat "$SCRIPTS/build-libraries.sh" "$SCRIPTS/sdl2-sources.txt" "$SCRIPTS"/SDL2Config*.cmake.in | sha256sum)"
+if [ "$(cat "$STAMPS/recipe" 2>/dev/null)" != "$RECIPE" ]; then
+    rm -rf "$PREFIX" "$BUILDS"
+fi
 mkdir -p "$SOURCES" "$BUILDS" "$STAMPS"
+echo "$RECIPE" >"$STAMPS/recipe"
 
 # Debian's emcc runs its JavaScript tools with Node and needs Debian's Node modules (acorn).
 export NODE_PATH=/usr/share/nodejs
@@ -22,20 +28,23 @@ export NODE_PATH=/usr/share/nodejs
 declare -A DEBIAN_SOURCE=([sdl2]=libsdl2 [freetype]=freetype [sdl2-ttf]=libsdl2-ttf
     [sdl2-image]=libsdl2-image [sdl2-mixer]=libsdl2-mixer [sqlite]=sqlite3 [json]=nlohmann-json3)
 
-# apt-get with a private source list and state under WORK: the system's Debian archives as deb-src
-# entries, so that nothing of the machine's own apt set-up changes.
+# apt-get with a private source list and state under WORK: the system's Debian archives (addresses with a
+# /debian path) as deb-src entries, so that nothing of the machine's own apt set-up changes.
 private_apt() {
     local apt="$WORK/apt"
     if [ ! -d "$apt/lists" ]; then
         mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
         local list
         for list in /etc/apt/sources.list.d/*.sources; do
-            grep -q "debian" "$list" && sed 's/^Types: deb$/Types: deb-src/' "$list" \
-                >"$apt/sources.list.d/$(basename "$list")"
+            if [ -f "$list" ] && grep -q '^URIs:.*/debian' "$list"; then
+                sed 's/^Types: deb$/Types: deb-src/' "$list" >"$apt/sources.list.d/$(basename "$list")"
+            fi
         done
-        if [ -f /etc/apt/sources.list ]; then
-            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt/sources.list.d/debian-src.list"
-        fi
+        for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+            if [ -f "$list" ]; then
+                sed -n 's|^deb \(.*/debian.*\)|deb-src \1|p' "$list" >"$apt/sources.list.d/$(basename "$list").list"
+            fi
+        done
     fi
     apt-get -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources.list.d" \
         -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o Debug::NoLocking=1 "$@"
