@@ -185,9 +185,8 @@ async function WaitForSaves(page) {
     );
 }
 
-test('a first start accepts the privacy panel, solves the first tutorial picture by dragging, and a reload keeps it', async () => {
-    const settings = JSON.parse(await readFile(join(Root, 'content/settings.json'), 'utf8'));
-    const prefix = settings.keyPrefix;
+// A page on a fresh profile (its own browser storage), with the console's errors collected.
+async function OpenGame() {
     const context = await browser.newContext({ viewport: { width: 600, height: 1000 } });
     const page = await context.newPage();
     const errors = [];
@@ -198,7 +197,13 @@ test('a first start accepts the privacy panel, solves the first tutorial picture
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(served.address);
+    return { context, page, errors };
+}
 
+test('a first start accepts the privacy panel, solves the first tutorial picture by dragging, and a reload keeps it', async () => {
+    const settings = JSON.parse(await readFile(join(Root, 'content/settings.json'), 'utf8'));
+    const prefix = settings.keyPrefix;
+    const { context, page, errors } = await OpenGame();
     const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
     const box = await CanvasBox(page);
     await Tap(page, box, consent.acceptButton);
@@ -221,5 +226,31 @@ test('a first start accepts the privacy panel, solves the first tutorial picture
     assert.equal(await StoredInt(page, `${prefix}StartPrivacyPolicy`), 1);
     assert.equal(await StoredInt(page, `${prefix}Picture0Complete`), 1);
     assert.deepEqual(errors, []);
+    await context.close();
+});
+
+test('a store that the browser storage holds damaged is moved aside and the game starts afresh', async () => {
+    const { context, page, errors } = await OpenGame();
+    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
+    await Tap(page, await CanvasBox(page), consent.acceptButton);
+    await WaitForState(page, 'the first picture', (state) => state.rotationEnabled);
+    await WaitForSaves(page);
+    await page.evaluate(
+        () =>
+            new Promise((done, fail) => {
+                for (const name of FS.readdir('/data').filter((file) => file.startsWith('store.sqlite'))) {
+                    FS.unlink(`/data/${name}`);
+                }
+                FS.writeFile('/data/store.sqlite', 'not a database, but long enough to be taken for one');
+                FS.syncfs(false, (error) => (error ? fail(error) : done()));
+            }),
+    );
+
+    await page.reload();
+    await WaitForState(page, 'the privacy panel of a fresh store', (state) => state.privacyShown);
+    assert.equal(errors.length, 1, errors.join('\n'));
+    assert.match(errors[0], /\/data\/store\.sqlite is not a usable store .* moved it to \/data\/store\.sqlite\.damaged-/);
+    const files = await page.evaluate(() => FS.readdir('/data'));
+    assert.ok(files.some((file) => file.startsWith('store.sqlite.damaged-')), files.join(' '));
     await context.close();
 });
