@@ -1,6 +1,6 @@
-// Checks web/compat/charconv under Node for the browser test (compat.test.mjs): reads each argument whole with
-// std::from_chars, as a double and as a float, and writes both back with std::to_chars, one line an argument:
-// "double<TAB>float", with "refused" for a reading that fails or leaves characters over.
+// Checks web/compat/charconv under Node for the browser test (compat.test.mjs): reads each argument whole
+// with std::from_chars, as a double and as a float, and writes both back with std::to_chars, one line an
+// argument: "double<TAB>float", with "refused" for a reading that fails or leaves characters over.
 #include <charconv>
 #include <cstdio>
 #include <string>

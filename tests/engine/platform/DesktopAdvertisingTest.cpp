@@ -154,6 +154,7 @@ TEST(DesktopAdvertising, OnTheMainThreadCallbacksArriveInTheFramesAfterTheLatenc
     std::vector<std::string> calls;
     ad->SetListener({
         .loaded = [&] { calls.push_back("loaded in frame " + std::to_string(Time::frameCount())); },
+        .failedToLoad = [&](const std::string& message) { calls.push_back("failed: " + message); },
         .opening = [&] { calls.push_back("opening in frame " + std::to_string(Time::frameCount())); },
         .closed = [&] { calls.push_back("closed in frame " + std::to_string(Time::frameCount())); },
     });
