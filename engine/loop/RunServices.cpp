@@ -99,6 +99,7 @@ void RunServices::InstallAdvertising(std::unique_ptr<AdvertisingClient> client) 
 
 void RunServices::ResetStaticServices() {
     KeyValueStore::Close();
+    KeyValueStore::SetCommitListener(nullptr);
     Application::SetPersistentDataPath({});
     Application::ResetQuitRequest();
     Application::isEditor = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/DelayedTasks.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -12,14 +14,14 @@ namespace engine {
 // One thread of its own that runs posted tasks once their delay has passed, by due time and, at equal due
 // times, in posting order. Destruction stops the thread and joins it; tasks not yet run are dropped. Post
 // may be called from any thread, the destructor only from outside the tasks.
-class DelayedTaskThread {
+class DelayedTaskThread : public DelayedTasks {
 public:
     DelayedTaskThread();
-    ~DelayedTaskThread();
+    ~DelayedTaskThread() override;
     DelayedTaskThread(const DelayedTaskThread&) = delete;
     DelayedTaskThread& operator=(const DelayedTaskThread&) = delete;
 
-    void Post(std::chrono::milliseconds delay, std::function<void()> task);
+    void Post(std::chrono::milliseconds delay, std::function<void()> task) override;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -3,6 +3,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/platform/DelayedTaskThread.h"
 #include "engine/platform/DesktopInterstitial.h"
+#include "engine/platform/MainThreadDelayedTasks.h"
 #include "engine/runtime/Log.h"
 
 #include <string>
@@ -27,10 +28,17 @@ DesktopAdvertisingSettings Validated(DesktopAdvertisingSettings settings) {
     return settings;
 }
 
+std::shared_ptr<DelayedTasks> MakeNetwork(AdNetworkThread thread) {
+    if (thread == AdNetworkThread::Main) {
+        return std::make_shared<MainThreadDelayedTasks>();
+    }
+    return std::make_shared<DelayedTaskThread>();
+}
+
 } // namespace
 
 DesktopAdvertising::DesktopAdvertising(DesktopAdvertisingSettings requested)
-    : settings(Validated(requested)), seeds(settings.seed), network(std::make_shared<DelayedTaskThread>()) {}
+    : settings(Validated(requested)), seeds(settings.seed), network(MakeNetwork(settings.thread)) {}
 
 std::unique_ptr<InterstitialAd> DesktopAdvertising::CreateInterstitial(const std::string& adUnitId) {
     DesktopAdvertisingSettings adSettings = settings;

@@ -1,12 +1,12 @@
 #include "engine/platform/DesktopInterstitial.h"
 
-#include "engine/platform/DelayedTaskThread.h"
+#include "engine/platform/DelayedTasks.h"
 #include "engine/runtime/Log.h"
 
 namespace engine {
 
 DesktopInterstitial::DesktopInterstitial(std::string adUnitId, const DesktopAdvertisingSettings& settings,
-                                         std::weak_ptr<DelayedTaskThread> network)
+                                         std::weak_ptr<DelayedTasks> network)
     : adUnitId(std::move(adUnitId)), loadLatency(settings.loadLatency), fill(settings.fillRate),
       generator(settings.seed), network(std::move(network)) {}
 
@@ -22,15 +22,15 @@ void DesktopInterstitial::Request() {
         request = ++state->currentRequest;
         state->loaded = false;
     }
-    const std::shared_ptr<DelayedTaskThread> thread = network.lock();
-    if (!thread) {
+    const std::shared_ptr<DelayedTasks> liveNetwork = network.lock();
+    if (!liveNetwork) {
         Log::Warning("Advertising: the simulated network has shut down; the interstitial request for \"" +
                      adUnitId + "\" is dropped");
         return;
     }
     const bool filled = !adUnitId.empty() && fill(generator);
     const std::string failure = adUnitId.empty() ? "ad unit id is empty" : "no fill";
-    thread->Post(loadLatency, [weakState = std::weak_ptr(state), request, filled, failure] {
+    liveNetwork->Post(loadLatency, [weakState = std::weak_ptr(state), request, filled, failure] {
         if (const std::shared_ptr<State> shared = weakState.lock()) {
             shared->CompleteLoad(request, filled, failure);
         }
@@ -42,8 +42,8 @@ void DesktopInterstitial::Show() {
         return;
     }
     Log::Info("Advertising: test interstitial shown for \"" + adUnitId + "\"");
-    if (const std::shared_ptr<DelayedTaskThread> thread = network.lock()) {
-        thread->Post(std::chrono::milliseconds(0), [weakState = std::weak_ptr(state)] {
+    if (const std::shared_ptr<DelayedTasks> liveNetwork = network.lock()) {
+        liveNetwork->Post(std::chrono::milliseconds(0), [weakState = std::weak_ptr(state)] {
             if (const std::shared_ptr<State> shared = weakState.lock()) {
                 shared->Notify(&AdListener::opening);
                 shared->Notify(&AdListener::closed);

@@ -12,14 +12,14 @@
 
 namespace engine {
 
-class DelayedTaskThread;
+class DelayedTasks;
 
-// A test interstitial of the simulated network (see DesktopAdvertising). Its callbacks run on the network's
-// thread; once the ad object is destroyed, none that has not started yet runs.
+// A test interstitial of the simulated network (see DesktopAdvertising). Its callbacks run where the network
+// runs them; once the ad object is destroyed, none that has not started yet runs.
 class DesktopInterstitial : public InterstitialAd {
 public:
     DesktopInterstitial(std::string adUnitId, const DesktopAdvertisingSettings& settings,
-                        std::weak_ptr<DelayedTaskThread> network);
+                        std::weak_ptr<DelayedTasks> network);
 
     void SetListener(AdListener listener) override;
     // A new request supersedes one still in flight: only the newest one reports.
@@ -43,7 +43,7 @@ private:
     std::chrono::milliseconds loadLatency;
     std::bernoulli_distribution fill;
     std::minstd_rand generator;
-    std::weak_ptr<DelayedTaskThread> network;
+    std::weak_ptr<DelayedTasks> network;
     std::shared_ptr<State> state = std::make_shared<State>();
 };
 

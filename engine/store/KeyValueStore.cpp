@@ -58,6 +58,7 @@ struct Connection {
 };
 
 std::unique_ptr<Connection> current;
+std::function<void()> commitListener;
 
 // Resets a cached statement when a call is done with it: no read transaction stays open and no binding
 // outlives the caller's strings (keys and values are bound without copying).
@@ -305,6 +306,12 @@ void ReportOutOfRange(const Connection& store, const std::string& key, const std
                " does not fit " + type + "; reading the default");
 }
 
+void NotifyCommit() {
+    if (commitListener) {
+        commitListener();
+    }
+}
+
 // Runs one of the cached write statements with key bound first and bindValue adding the rest.
 template <typename BindValue>
 void Write(Statement Connection::*which, const char* action, const std::string& key, BindValue bindValue) {
@@ -315,7 +322,9 @@ void Write(Statement Connection::*which, const char* action, const std::string& 
     bindValue(statement);
     if (sqlite3_step(statement) != SQLITE_DONE) {
         ReportFailure(store, std::string(action) + " '" + key + "'");
+        return;
     }
+    NotifyCommit();
 }
 
 } // namespace
@@ -382,7 +391,13 @@ void KeyValueStore::DeleteAll() {
     const StatementUse use(store.removeAll.get());
     if (sqlite3_step(store.removeAll.get()) != SQLITE_DONE) {
         ReportFailure(store, "delete all keys");
+        return;
     }
+    NotifyCommit();
+}
+
+void KeyValueStore::SetCommitListener(std::function<void()> listener) {
+    commitListener = std::move(listener);
 }
 
 void KeyValueStore::Close() {

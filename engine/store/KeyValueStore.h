@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,8 @@ namespace engine {
 //   where they are and writes nothing to them: one error names the path and the reason, and the session runs
 //   on an in-memory store. A readable store is never moved aside or changed.
 // - A failed read or write is logged with the file's path; reads then return the default.
+// - The commit listener, when one is set, is called after every Set, DeleteKey and DeleteAll that was
+//   committed, and after no refused or failed one: the browser build copies the file to lasting storage then.
 //
 // Main thread only: there is no locking, and the connection must not be shared across fork().
 class KeyValueStore {
@@ -40,6 +43,9 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+
+    // Replaces the commit listener; an empty function removes it. Closing the store keeps it.
+    static void SetCommitListener(std::function<void()> listener);
 
     // Closes the connection; the next call opens the file in the then-current data folder.
     static void Close();

@@ -137,11 +137,13 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     Engine engine;
     SilentDevice device;
     bool posted = false;
+    int commits = 0;
     std::optional<RunServices> run;
     run.emplace(RunSettings{folder.path() / "run", 99, Language::Russian});
     run->InstallAnalytics(std::make_unique<testing_support::RecordingAnalytics>());
     run->InstallAdvertising(std::make_unique<testing_support::RecordingAdvertising>());
     KeyValueStore::SetInt("run", 1);
+    KeyValueStore::SetCommitListener([&] { ++commits; });
     Application::isEditor = true;
     Application::Quit();
     Screen::SetSize(10, 20);
@@ -157,6 +159,8 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
 
     EXPECT_EQ(Application::persistentDataPath(), folder.path() / "home" / "pixel-cloud");
     EXPECT_FALSE(KeyValueStore::HasKey("run")) << "the run's store was closed";
+    KeyValueStore::SetInt("after", 1);
+    EXPECT_EQ(commits, 0) << "the run's commit listener was removed";
     KeyValueStore::Close();
     EXPECT_FALSE(Application::quitRequested());
     EXPECT_FALSE(Application::isEditor);

@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +141,32 @@ TEST(DesktopAdvertising, ShuttingDownDropsPendingCallbacksAndLeavesItsAdsSafeToU
     EXPECT_TRUE(log.Contains("Advertising: the simulated network has shut down; the interstitial request for "
                              "\"test unit\" is dropped"));
     EXPECT_TRUE(callbacks.Threads().empty());
+}
+
+TEST(DesktopAdvertising, OnTheMainThreadCallbacksArriveInTheFramesAfterTheLatencyWithNoThread) {
+    testing_support::TestEngine run;
+    run.frameSeconds = 0.1f;
+    DesktopAdvertisingSettings settings = Instant(1);
+    settings.loadLatency = 250ms;
+    settings.thread = AdNetworkThread::Main;
+    DesktopAdvertising network(settings);
+    std::unique_ptr<InterstitialAd> ad = network.CreateInterstitial("test unit");
+    std::vector<std::string> calls;
+    ad->SetListener({
+        .loaded = [&] { calls.push_back("loaded in frame " + std::to_string(Time::frameCount())); },
+        .failedToLoad = [&](const std::string& message) { calls.push_back("failed: " + message); },
+        .opening = [&] { calls.push_back("opening in frame " + std::to_string(Time::frameCount())); },
+        .closed = [&] { calls.push_back("closed in frame " + std::to_string(Time::frameCount())); },
+    });
+
+    ad->Request();
+    run.Step(2);
+    EXPECT_TRUE(calls.empty()) << "0.2 s of 0.25 s have passed";
+    run.Step();
+    ASSERT_EQ(calls, (std::vector<std::string>{"loaded in frame 3"}));
+    ad->Show();
+    EXPECT_EQ(calls.size(), 1u) << "the show completes in the next frame, not within Show";
+    run.Step();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"loaded in frame 3", "opening in frame 4", "closed in frame 4"}));
 }

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -76,6 +77,7 @@ protected:
 
     void TearDown() override {
         KeyValueStore::Close();
+        KeyValueStore::SetCommitListener(nullptr);
         Application::SetPersistentDataPath({});
         fs::remove_all(folder);
     }
@@ -221,6 +223,36 @@ TEST_F(KeyValueStoreTest, NaNIsRefusedAndTheOldValueKept) {
     KeyValueStore::SetFloat("speed", std::nanf(""));
     EXPECT_EQ(Errors(capture).size(), 1u);
     EXPECT_EQ(KeyValueStore::GetFloat("speed"), 1.5f);
+}
+
+TEST_F(KeyValueStoreTest, TheCommitListenerHearsOfEveryCommittedWriteAndOfNoRefusedOne) {
+    int commits = 0;
+    KeyValueStore::SetCommitListener([&] { ++commits; });
+    const std::vector<std::pair<const char*, std::function<void()>>> writes{
+        {"SetInt", [] { KeyValueStore::SetInt("score", 3); }},
+        {"SetFloat", [] { KeyValueStore::SetFloat("volume", 0.5f); }},
+        {"SetString", [] { KeyValueStore::SetString("name", "cloud"); }},
+        {"DeleteKey", [] { KeyValueStore::DeleteKey("score"); }},
+        {"DeleteAll", [] { KeyValueStore::DeleteAll(); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const int before = commits;
+        write();
+        EXPECT_EQ(commits, before + 1);
+    }
+    KeyValueStore::GetInt("score");
+    KeyValueStore::HasKey("name");
+    const LogCapture quiet;
+    KeyValueStore::SetFloat("volume", std::nanf(""));
+    EXPECT_EQ(commits, 5) << "reads and a refused NaN commit nothing";
+
+    KeyValueStore::Close();
+    KeyValueStore::SetInt("score", 4);
+    EXPECT_EQ(commits, 6) << "closing the store keeps the listener";
+    KeyValueStore::SetCommitListener(nullptr);
+    KeyValueStore::SetInt("score", 5);
+    EXPECT_EQ(commits, 6);
 }
 
 TEST_F(KeyValueStoreTest, CloseLetsTheNextCallUseTheCurrentDataFolder) {

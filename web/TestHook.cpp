@@ -1,0 +1,125 @@
+// What the browser test reads of the running game, called from the page as Module.ccall(name, "string").
+// Positions are in the canvas's CSS pixels from its top-left corner, as pointer events take them; a drag is
+// the one game::DragPlanner would make next, so the test moves a real mouse as the self-playing demo does.
+#include "engine/math/Vector2.h"
+#include "engine/objects/GameObject.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Color32.h"
+#include "engine/runtime/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "game/gameplay/DragPlanner.h"
+#include "game/gameplay/PictureRotate.h"
+#include "game/panels/CanvasGroupAnimation.h"
+#include "game/panels/UIController.h"
+#include "game/picture/DataBaseGetter.h"
+#include "game/picture/PictureDataBase.h"
+#include "game/startup/StartPrivacyPolicy.h"
+#include "game/ui/WinScreen.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using engine::Vector2;
+using nlohmann::json;
+
+// Canvas CSS pixels per drawable pixel: above one on a high-density screen.
+float CssScale() {
+    const double cssWidth = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().width; });
+    return engine::Screen::width() > 0
+               ? static_cast<float>(cssWidth) / static_cast<float>(engine::Screen::width())
+               : 1;
+}
+
+json CssPoint(Vector2 screen) {
+    const float scale = CssScale();
+    return json::array({screen.x * scale, (static_cast<float>(engine::Screen::height()) - screen.y) * scale});
+}
+
+bool Shown(const engine::Ref<game::CanvasGroupAnimation>& panel) {
+    return panel && panel->gameObject()->activeInHierarchy() && panel->Group().alpha == 1 &&
+           panel->Group().interactable;
+}
+
+json ButtonCentre(const engine::Ref<engine::Button>& button) {
+    return button ? CssPoint(engine::Canvas::ScreenCentreOf(*button->gameObject())) : json();
+}
+
+// Whole CSS pixels, x right and y down, of the drag the planner makes next; (0, 0) when none is needed.
+json NextDrag(const game::PictureRotate& rotate) {
+    const Vector2 screen{static_cast<float>(engine::Screen::width()),
+                         static_cast<float>(engine::Screen::height())};
+    const Vector2 drag = game::DragPlanner::NextDrag(rotate.transform()->rotation(),
+                                                     rotate.targetAngles.front(), rotate.sensitivity, screen);
+    const float scale = CssScale();
+    return json::array({drag.x * scale, -drag.y * scale});
+}
+
+// The text stays valid until the next call.
+const char* Reply(const json& value) {
+    static std::string text;
+    text = value.dump();
+    return text.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+// The screens and what a player would press on them, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
+    json state{{"frame", engine::Time::frameCount()}};
+    if (!engine::FindFirstObjectByType<game::UIController>()) {
+        state["loaded"] = false;
+        return Reply(state);
+    }
+    game::UIController& ui = game::UIController::Instance();
+    game::PictureRotate& rotate = game::PictureRotate::Instance();
+    state["loaded"] = true;
+    state["privacyShown"] = Shown(ui.privacyPanel);
+    state["acceptButton"] =
+        ButtonCentre(ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton);
+    state["rotationEnabled"] = rotate.RotationEnabled();
+    state["nextDrag"] = rotate.RotationEnabled() && !rotate.targetAngles.empty() ? NextDrag(rotate) : json();
+    state["winShown"] = Shown(ui.winPanel);
+    state["continueButton"] = ButtonCentre(game::WinScreen::Instance().continueButton);
+    state["galleryShown"] = Shown(ui.galleryPanel);
+    return Reply(state);
+}
+
+// Where each cell of the tutorial's first picture shows once solved, seen by the main camera, and its
+// colour: [x, y, r, g, b] per cell, an empty cell in the camera's background colour.
+EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_first_picture() {
+    const engine::Camera* camera = engine::Camera::main();
+    const game::Palette& picture = game::DataBaseGetter::Instance().tutorialDatabase->pictures.front();
+    const Vector2 centre{static_cast<float>(engine::Screen::width()) / 2,
+                         static_cast<float>(engine::Screen::height()) / 2};
+    const float pixelsPerUnit = static_cast<float>(engine::Screen::height()) / (2 * camera->orthographicSize);
+    const engine::Vector3 eye = camera->transform()->position();
+    const engine::Color32 background = engine::Color32::FromColor(camera->backgroundColor);
+    json cells = json::array();
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            const std::uint8_t value = picture.twoGrid[x].gridElements[y];
+            const engine::Color32 colour =
+                value == 0 ? background : engine::Color32::FromColor(picture.palette[value]);
+            const Vector2 world{static_cast<float>(x - picture.width() / 2) - eye.x,
+                                static_cast<float>(y - picture.height() / 2) - eye.y};
+            const json point = CssPoint(centre + world * pixelsPerUnit);
+            cells.push_back({point[0], point[1], colour.r, colour.g, colour.b});
+        }
+    }
+    return Reply(cells);
+}
+
+// The integer the store holds under key, or null.
+EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_store_int(const char* key) {
+    return Reply(engine::KeyValueStore::HasKey(key) ? json(engine::KeyValueStore::GetInt(key)) : json());
+}
+}

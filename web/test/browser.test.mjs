@@ -1,0 +1,256 @@
+// The web build in headless Chromium, played as a first-time player plays it: the privacy panel's Accept,
+// the tutorial's first picture turned into place with real mouse drags, the solved picture read off a
+// screenshot's pixels, then a reload that finds the progress kept. The page's test hook (web/TestHook.cpp)
+// says where the buttons are and which drag game::DragPlanner makes next. Build the page first
+// (scripts/web/build.sh); scripts/web/test.sh does both.
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { ServePage } from '../serve.mjs';
+
+const Root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const PageFolder = process.env.PIXEL_CLOUD_PAGE || join(Root, 'build/web/game/page');
+// Long enough for a slow machine; a broken build fails at the limit instead of hanging.
+const WaitLimitMs = 60000;
+const MaxDrags = 3000;
+// The pointer starts a new stroke from the middle before it comes this close to the canvas's edge.
+const EdgeMargin = 4;
+const ColourTolerance = 4;
+
+let served;
+let browser;
+
+function FindChromium() {
+    for (const folder of (process.env.PATH || '').split(delimiter)) {
+        const candidate = join(folder, 'chromium');
+        if (existsSync(candidate)) {
+            return candidate;
+        }
+    }
+    throw new Error('chromium is not on PATH (scripts/web/build.sh installs it)');
+}
+
+before(async () => {
+    assert.ok(existsSync(join(PageFolder, 'index.html')), `no page in ${PageFolder}: run scripts/web/build.sh`);
+    served = await ServePage(PageFolder);
+    const asRoot = process.getuid && process.getuid() === 0;
+    browser = await chromium.launch({
+        executablePath: FindChromium(),
+        headless: true,
+        // Chromium's sandbox cannot start as root.
+        chromiumSandbox: !asRoot,
+        args: [
+            '--use-angle=swiftshader',
+            '--enable-unsafe-swiftshader',
+            '--autoplay-policy=no-user-gesture-required',
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            // With no network these make Chromium hang.
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+        ],
+    });
+});
+
+after(async () => {
+    await browser?.close();
+    served?.server.close();
+});
+
+// Calls one of the test hook's functions; each answers JSON.
+async function Hook(page, name, ...args) {
+    const text = await page.evaluate(
+        ({ name, args }) => Module.ccall(name, 'string', args.map(() => 'string'), args),
+        { name, args },
+    );
+    return JSON.parse(text);
+}
+
+async function WaitFor(what, check) {
+    const end = Date.now() + WaitLimitMs;
+    for (;;) {
+        const value = await check();
+        if (value) {
+            return value;
+        }
+        if (Date.now() > end) {
+            throw new Error(`gave up waiting for ${what}`);
+        }
+        await new Promise((done) => setTimeout(done, 20));
+    }
+}
+
+async function GameState(page) {
+    const ready = await page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true);
+    return ready ? Hook(page, 'pixel_cloud_test_state') : { loaded: false };
+}
+
+async function WaitForState(page, what, check) {
+    return WaitFor(what, async () => {
+        const state = await GameState(page);
+        return state.loaded && check(state) ? state : null;
+    });
+}
+
+// The canvas's top-left corner and size in the page.
+async function CanvasBox(page) {
+    return page.locator('#canvas').boundingBox();
+}
+
+async function Tap(page, box, [x, y]) {
+    await page.mouse.click(box.x + x, box.y + y);
+}
+
+// The next frame has been stepped, so a drag moved before it has turned the cloud.
+async function NextFrame(page, state) {
+    return WaitForState(page, 'the next frame', (now) => now.frame > state.frame);
+}
+
+// Drags as DragPlanner says, one move a frame, until the picture is solved and rotation stops.
+async function SolveByDragging(page, box) {
+    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    let pointer = null;
+    let state = await GameState(page);
+    for (let drag = 0; state.rotationEnabled; ++drag) {
+        assert.ok(drag < MaxDrags, `the picture was not solved after ${MaxDrags} drags`);
+        const [dx, dy] = state.nextDrag;
+        if (dx !== 0 || dy !== 0) {
+            const to = pointer && { x: pointer.x + dx, y: pointer.y + dy };
+            const inside =
+                to &&
+                to.x >= box.x + EdgeMargin &&
+                to.y >= box.y + EdgeMargin &&
+                to.x <= box.x + box.width - EdgeMargin &&
+                to.y <= box.y + box.height - EdgeMargin;
+            if (pointer && !inside) {
+                await page.mouse.up();
+                pointer = null;
+            }
+            if (!pointer) {
+                pointer = { ...centre };
+                await page.mouse.move(pointer.x, pointer.y);
+                await page.mouse.down();
+            }
+            pointer = { x: pointer.x + dx, y: pointer.y + dy };
+            await page.mouse.move(pointer.x, pointer.y);
+        }
+        state = await NextFrame(page, state);
+    }
+    if (pointer) {
+        await page.mouse.up();
+    }
+}
+
+// How many cells of the tutorial's first picture the canvas shows in their solved place and colour.
+async function CellsShowingThePicture(page, box) {
+    const cells = await Hook(page, 'pixel_cloud_test_first_picture');
+    const shot = await page.screenshot({ clip: box, type: 'png' });
+    const shown = await page.evaluate(
+        async ({ png, points }) => {
+            const image = new Image();
+            image.src = `data:image/png;base64,${png}`;
+            await image.decode();
+            const canvas = document.createElement('canvas');
+            canvas.width = image.width;
+            canvas.height = image.height;
+            const context = canvas.getContext('2d', { willReadFrequently: true });
+            context.drawImage(image, 0, 0);
+            return points.map(([x, y]) => Array.from(context.getImageData(Math.floor(x), Math.floor(y), 1, 1).data));
+        },
+        { png: shot.toString('base64'), points: cells.map(([x, y]) => [x, y]) },
+    );
+    const matching = cells.filter(([, , r, g, b], index) => {
+        const [sr, sg, sb] = shown[index];
+        return Math.abs(sr - r) <= ColourTolerance && Math.abs(sg - g) <= ColourTolerance && Math.abs(sb - b) <= ColourTolerance;
+    }).length;
+    return { matching, cells: cells.length };
+}
+
+async function StoredInt(page, key) {
+    return Hook(page, 'pixel_cloud_test_store_int', key);
+}
+
+// Every save the game asked for is in the browser's storage.
+async function WaitForSaves(page) {
+    await WaitFor('the saves to reach the browser storage', () =>
+        page.evaluate(() => Module.pixelCloudStorage.asked > 0 && Module.pixelCloudStorage.done === Module.pixelCloudStorage.asked),
+    );
+}
+
+// A page on a fresh profile (its own browser storage), with the console's errors collected.
+async function OpenGame() {
+    const context = await browser.newContext({ viewport: { width: 600, height: 1000 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            errors.push(message.text());
+        }
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(served.address);
+    return { context, page, errors };
+}
+
+test('a first start accepts the privacy panel, solves the first tutorial picture by dragging, and a reload keeps it', async () => {
+    const settings = JSON.parse(await readFile(join(Root, 'content/settings.json'), 'utf8'));
+    const prefix = settings.keyPrefix;
+    const { context, page, errors } = await OpenGame();
+    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
+    const box = await CanvasBox(page);
+    await Tap(page, box, consent.acceptButton);
+    await WaitForState(page, 'the first picture to take drags', (state) => state.rotationEnabled);
+    const scattered = await CellsShowingThePicture(page, box);
+    assert.ok(scattered.matching < scattered.cells / 2, `the scattered cloud already shows the picture: ${JSON.stringify(scattered)}`);
+
+    await SolveByDragging(page, box);
+    const win = await WaitForState(page, 'the win screen', (state) => state.winShown);
+    const solved = await CellsShowingThePicture(page, box);
+    assert.ok(solved.matching >= solved.cells * 0.9, `the solved picture does not show: ${JSON.stringify(solved)}`);
+
+    await Tap(page, box, win.continueButton);
+    await WaitFor('the first picture to be recorded', async () => (await StoredInt(page, `${prefix}Picture0Complete`)) === 1);
+    await WaitForSaves(page);
+
+    await page.reload();
+    const second = await WaitForState(page, 'the gallery after the reload', (state) => state.galleryShown);
+    assert.equal(second.privacyShown, false, 'the consent is asked for again');
+    assert.equal(await StoredInt(page, `${prefix}StartPrivacyPolicy`), 1);
+    assert.equal(await StoredInt(page, `${prefix}Picture0Complete`), 1);
+    assert.deepEqual(errors, []);
+    await context.close();
+});
+
+test('a store that the browser storage holds damaged is moved aside and the game starts afresh', async () => {
+    const { context, page, errors } = await OpenGame();
+    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
+    await Tap(page, await CanvasBox(page), consent.acceptButton);
+    await WaitForState(page, 'the first picture', (state) => state.rotationEnabled);
+    await WaitForSaves(page);
+    await page.evaluate(
+        () =>
+            new Promise((done, fail) => {
+                for (const name of FS.readdir('/data').filter((file) => file.startsWith('store.sqlite'))) {
+                    FS.unlink(`/data/${name}`);
+                }
+                FS.writeFile('/data/store.sqlite', 'not a database, but long enough to be taken for one');
+                FS.syncfs(false, (error) => (error ? fail(error) : done()));
+            }),
+    );
+
+    await page.reload();
+    await WaitForState(page, 'the privacy panel of a fresh store', (state) => state.privacyShown);
+    assert.equal(errors.length, 1, errors.join('\n'));
+    assert.match(errors[0], /\/data\/store\.sqlite is not a usable store .* moved it to \/data\/store\.sqlite\.damaged-/);
+    const files = await page.evaluate(() => FS.readdir('/data'));
+    assert.ok(files.some((file) => file.startsWith('store.sqlite.damaged-')), files.join(' '));
+    await context.close();
+});
