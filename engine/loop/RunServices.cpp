@@ -1,6 +1,7 @@
 #include "engine/loop/RunServices.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/Addresses.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
 #include "engine/rendering/ScreenCapture.h"
@@ -106,6 +107,7 @@ void RunServices::ResetStaticServices() {
     // Destroying the ad client joins its network thread, so nothing more is posted to the main thread.
     Advertising::SetClient(nullptr);
     Analytics::SetClient(nullptr);
+    Addresses::SetOpener(nullptr);
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     std::vector<ScreenCapture::Request> droppedCaptures;
     ScreenCapture::TakePending(droppedCaptures);

@@ -36,6 +36,8 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder) {
     close = Sprite(folder, "close", 16);
     lock = Sprite(folder, "lock", 16);
     plus = Sprite(folder, "plus", 16);
+    star = Sprite(folder, "star", 16);
+    play = Sprite(folder, "play", 16);
 }
 
 GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {

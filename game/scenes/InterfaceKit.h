@@ -75,7 +75,7 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus};
+        return {panel, button, circle, home, hint, close, lock, plus, star, play};
     }
 
     engine::SpriteRef panel;
@@ -86,6 +86,8 @@ public:
     engine::SpriteRef close;
     engine::SpriteRef lock;
     engine::SpriteRef plus;
+    engine::SpriteRef star;
+    engine::SpriteRef play;
 };
 
 } // namespace game
