@@ -236,7 +236,7 @@ void AddRatePanel(Transform* canvas, const InterfaceKit& kit, const SceneSetting
               "A few stars help other players find the game.", Theme::BodySize, Theme::SoftInk);
     for (int i = 0; i < 5; ++i) {
         kit.Icon("Star " + std::to_string(i + 1), card->transform(),
-                 {Top, {static_cast<float>(i - 2) * 130, -370}, {104, 104}}, kit.star, Theme::Accent);
+                 {Top, {static_cast<float>(i - 2) * 130, -420}, {104, 104}}, kit.star, Theme::Accent);
     }
     auto* rate = panel->gameObject()->AddComponent<Rate>();
     rate->storeUrl = settings.storeUrl;
@@ -281,14 +281,16 @@ std::vector<engine::AnimationClip> PopupClips() {
     };
 }
 
-// A shade over the screen with a card in the middle, closed until AdsManager opens it.
+// A card in the middle of the screen over a shade. The popup is the card's size, so that the opening scale
+// springs the card; the shade, far larger than any screen, covers it even while squashed.
 engine::Animator* AddAdPopup(Transform* canvas, const InterfaceKit& kit, const std::string& name,
                              float height, const engine::SpriteRef& icon, const std::string& title,
                              const std::string& message) {
-    GameObject* popup = kit.Stretched(name, canvas);
+    constexpr float ShadeSide = 6000;
+    GameObject* popup = kit.Element(name, canvas, {Centre, {}, {920, height}});
     popup->AddComponent<engine::CanvasGroup>()->alpha = 0;
-    kit.Fill(popup, Theme::Shade);
-    GameObject* card = kit.Element("Card", popup->transform(), {Centre, {}, {920, height}});
+    kit.Fill(kit.Element("Shade", popup->transform(), {Centre, {}, {ShadeSide, ShadeSide}}), Theme::Shade);
+    GameObject* card = kit.Stretched("Card", popup->transform());
     kit.Card(card, Theme::Card);
     AddBadge(kit, card->transform(), {Top, {0, -56}, {150, 150}}, icon);
     kit.Label("Title", card->transform(), {Top, {0, -230}, {820, 110}}, title, Theme::HeadingSize,
@@ -311,8 +313,8 @@ engine::Button* AddPopupButton(engine::Animator& popup, const InterfaceKit& kit,
 }
 
 void AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings) {
-    constexpr float PendingHeight = 860;
-    constexpr float GrantedHeight = 760;
+    constexpr float PendingHeight = 800;
+    constexpr float GrantedHeight = 680;
     auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     ads->usePendingPanel = settings.usePendingPanel;
     ads->pendingPanel = AddAdPopup(canvas, kit, "PendingPanel", PendingHeight, kit.play, "No reward yet",
