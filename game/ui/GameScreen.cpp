@@ -85,8 +85,9 @@ void GameScreen::Update() {
 }
 
 // Past the delay the offer is attempted every frame until an ad is ready, and the HUD is left as it is.
+// Where the scene hides the offer (the tutorial) there is no hint to wait for.
 bool GameScreen::UpdateHintTimer() {
-    if (!hintTimerRunning) {
+    if (!hintTimerRunning || !OfferInScene()) {
         return false;
     }
     hintTimer += engine::Time::deltaTime();
@@ -146,7 +147,7 @@ void GameScreen::HideHud() {
 }
 
 void GameScreen::OfferHint() {
-    if (!hintOffer || !hintOffer->gameObject()->activeInHierarchy() || !AdsManager::IsRewardedReady()) {
+    if (!OfferInScene() || !AdsManager::IsRewardedReady()) {
         return;
     }
     hintOffered = true;
@@ -156,6 +157,10 @@ void GameScreen::OfferHint() {
     }
     hintOffer->FadeIn(speed);
     UIController::SetPanelInput(hintOffer->Group(), true);
+}
+
+bool GameScreen::OfferInScene() const {
+    return hintOffer && hintOffer->gameObject()->activeInHierarchy();
 }
 
 void GameScreen::OnHintClicked() {
