@@ -26,8 +26,8 @@ constexpr float RotationStartDelay = 0.1f;
 constexpr float AlignSpeedFactor = 1.5f;
 // The hint stops this many degrees of pitch and of yaw short of the front view.
 constexpr float HintOffset = 3;
-// Share of the remaining angle the hint turns per second of its first frame: about two seconds in all.
-constexpr float HintSpeed = 0.01f * 50;
+// The share of its whole turn that the hint makes per second of frame time: about two seconds in all.
+constexpr float HintTurnPerSecond = 0.5f;
 
 // Turns by at most maxDegrees towards the goal; true when this turn reaches it. The snap's phases end on
 // the read-back angles, which for many goals miss by a few millionths of a degree after the float round
@@ -162,7 +162,8 @@ engine::Routine PictureRotate::HintRoutine() {
     const Vector3 start = own.eulerAngles();
     const Quaternion hintTarget = Quaternion::Euler(start.x > 0 ? HintOffset : -HintOffset,
                                                     start.y > 0 ? HintOffset : -HintOffset, start.z);
-    const float step = Quaternion::Angle(own.rotation(), hintTarget) * engine::Time::deltaTime() * HintSpeed;
+    const float step =
+        Quaternion::Angle(own.rotation(), hintTarget) * engine::Time::deltaTime() * HintTurnPerSecond;
     bool done = false;
     while (!done) {
         done = !rotationEnabled;

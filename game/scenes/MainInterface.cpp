@@ -308,13 +308,15 @@ engine::Animator* AddAdPopup(Transform* canvas, const InterfaceKit& kit, const s
 // as a child of the panel.
 engine::Button* AddPopupButton(engine::Animator& popup, const InterfaceKit& kit, float cardHeight,
                                const std::string& name, const std::string& text) {
-    return kit.TextButton(name, popup.transform(), {Centre, {0, -cardHeight / 2 + 60 + 80}, {640, 160}}, text,
-                          ButtonStyle::Primary);
+    constexpr float Foot = 60;
+    constexpr Vector2 Size{640, 160};
+    return kit.TextButton(name, popup.transform(), {Centre, {0, Foot + Size.y / 2 - cardHeight / 2}, Size},
+                          text, ButtonStyle::Primary);
 }
 
 void AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings) {
     constexpr float PendingHeight = 800;
-    constexpr float GrantedHeight = 680;
+    constexpr float GrantedHeight = 720;
     auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     ads->usePendingPanel = settings.usePendingPanel;
     ads->pendingPanel = AddAdPopup(canvas, kit, "PendingPanel", PendingHeight, kit.play, "No reward yet",
