@@ -2,6 +2,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/AdOverlay.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
@@ -43,6 +44,10 @@ constexpr int MaxDragFrames = 5000;
 constexpr int TurningShotFrame = 4;
 // The pointer lifts and starts a new stroke from the middle before it comes this close to an edge.
 constexpr float EdgeMargin = 2;
+
+engine::AdOverlay::View AdOverlay() {
+    return engine::AdOverlay::Current();
+}
 
 Vector2 ScreenSize() {
     return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
@@ -280,10 +285,35 @@ engine::Routine DemoPlayer::WaitUntilShown(engine::Ref<game::CanvasGroupAnimatio
         return panel && panel->gameObject()->activeInHierarchy() && panel->Group().alpha == 1 &&
                panel->Group().interactable;
     };
-    co_await engine::WaitUntil{[&] { return shown() || engine::Time::unscaledTime() > waitEnd; }};
+    co_await engine::WaitUntil{
+        [&] { return shown() || AdOverlay().fullScreen || engine::Time::unscaledTime() > waitEnd; }};
+    if (AdOverlay().fullScreen) {
+        co_await CloseAd();
+        co_await WaitUntilShown(panel, what);
+        co_return;
+    }
     if (!shown()) {
         Fail(what + " never showed");
     }
+}
+
+// A full-screen ad in front of the game: a screenshot of it, then a tap on its close button.
+engine::Routine DemoPlayer::CloseAd() {
+    co_await engine::NextFrame{};
+    const engine::AdFormat format = AdOverlay().fullScreen->format;
+    Capture(NextAdShotName(format == engine::AdFormat::Interstitial ? "interstitial" : "rewarded"));
+    co_await engine::NextFrame{};
+    const Vector2 screen = ScreenSize();
+    const engine::PixelRect close = engine::AdOverlay::LayoutFor(screen.x, screen.y).closeButton;
+    Lift();
+    pointer = {close.left + close.width / 2, screen.y - (close.top + close.height / 2)};
+    PushButton(true);
+    PushButton(false);
+    co_await engine::NextFrame{};
+}
+
+std::string DemoPlayer::NextAdShotName(const std::string& kind) {
+    return "ad-" + std::to_string(++adsSeen) + "-" + kind;
 }
 
 void DemoPlayer::TapOn(const engine::GameObject& element) {

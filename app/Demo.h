@@ -50,6 +50,8 @@ private:
     engine::Routine ScrollGallery();
     engine::Routine PlayPicture(std::string name);
     engine::Routine WaitUntilShown(engine::Ref<game::CanvasGroupAnimation> panel, std::string what);
+    engine::Routine CloseAd();
+    std::string NextAdShotName(const std::string& kind);
     void TapOn(const engine::GameObject& element);
     void Capture(const std::string& name);
     void Fail(std::string text);
@@ -64,6 +66,7 @@ private:
     std::size_t capturesSeen = 0;
     int solved = 0;
     int finishedCount = 0;
+    int adsSeen = 0;
     std::string failureText;
     engine::Vector2 pointer;
     bool pressed = false;

@@ -7,6 +7,8 @@
 #include "engine/loop/RunServices.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/SceneManager.h"
+#include "engine/platform/Addresses.h"
+#include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -29,6 +31,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -308,8 +311,12 @@ void Game::InstallPlatformServices(engine::RunServices& run, std::uint32_t seed)
     engine::DesktopAdvertisingSettings advertising;
     advertising.loadLatency = std::chrono::milliseconds(settings.adLoadLatencyMs);
     advertising.fillRate = settings.adFillRate;
+    advertising.offline = settings.adOffline;
     advertising.seed = seed;
     run.InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
+    // The store page is the one address the game opens; the link buttons' addresses join it here.
+    engine::Addresses::SetOpener(
+        std::make_unique<engine::DesktopAddressOpener>(std::vector<std::string>{settings.storeUrl}));
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "engine/loop/RunServices.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/Addresses.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Android.h"
@@ -109,6 +110,7 @@ void RunServices::ResetStaticServices() {
     Advertising::SetClient(nullptr);
     Analytics::SetClient(nullptr);
     Android::SetBridge(nullptr);
+    Addresses::SetOpener(nullptr);
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     std::vector<ScreenCapture::Request> droppedCaptures;
     ScreenCapture::TakePending(droppedCaptures);

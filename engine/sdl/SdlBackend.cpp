@@ -47,7 +47,8 @@ SdlBackend::Libraries::~Libraries() {
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
     : sdlWindow(options.title, options.width, options.height), textures(sdlWindow.renderer()),
-      text(sdlWindow.renderer(), options.fontFile), audio(SdlAudioDevice::Open()) {
+      text(sdlWindow.renderer(), options.fontFile), adOverlay(sdlWindow.renderer(), text),
+      audio(SdlAudioDevice::Open()) {
     if (audio) {
         AudioDevice::Install(audio.get());
     }
@@ -77,7 +78,7 @@ void SdlBackend::DispatchInput() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
-    if (pointers.Handle(event, sdlWindow)) {
+    if (adOverlay.Handle(event, sdlWindow) || pointers.Handle(event, sdlWindow)) {
         return;
     }
     if (event.type == SDL_QUIT) {
@@ -137,6 +138,7 @@ void SdlBackend::Draw() {
         background = {0, 0, 0, 255};
     }
     uiBatch.Build();
+    adOverlay.TakeView();
     RenderFrame(1);
     SDL_RenderPresent(sdlWindow.renderer());
 }
@@ -194,6 +196,7 @@ void SdlBackend::RenderFrame(float scale) {
     SDL_RenderClear(renderer);
     DrawWorld();
     DrawInterface(scale);
+    adOverlay.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), scale);
     SDL_RenderSetScale(renderer, 1, 1);
 }
 

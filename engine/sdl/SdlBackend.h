@@ -4,6 +4,7 @@
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/rendering/SpriteBatch.h"
 #include "engine/runtime/FrameStages.h"
+#include "engine/sdl/SdlAdOverlay.h"
 #include "engine/sdl/SdlPointerInput.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlTextures.h"
@@ -51,7 +52,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //                  back key of engine::Input, and space its space key. Then Screen takes the drawable size.
 //   Draw:          the main camera's world (one geometry call per texture run), then the canvases on top:
 //                  the interface batch's quads (one geometry call each) and its texts line by line, as the
-//                  engine laid them out with this backend's font metrics.
+//                  engine laid them out with this backend's font metrics; over everything, the simulated
+//                  ad network's banner and full-screen ads (SdlAdOverlay), which take the input that lands
+//                  on them before the game does.
 //   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG;
 //                  each one's result is kept in captureResults(), and a failure is also logged as an error.
 // Opening it also installs its font's metrics for text layout and its audio device (silent, after one log
@@ -98,6 +101,7 @@ private:
     SdlWindow sdlWindow;
     SdlTextures textures;
     SdlText text;
+    SdlAdOverlay adOverlay;
     std::unique_ptr<SdlAudioDevice> audio;
     SdlPointerInput pointers;
     SpriteBatch sprites;

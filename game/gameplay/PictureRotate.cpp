@@ -24,6 +24,10 @@ namespace {
 constexpr float RotationStartDelay = 0.1f;
 // Phase 1 of the snap turns the viewing direction home this much faster than phase 2 removes the roll.
 constexpr float AlignSpeedFactor = 1.5f;
+// The hint stops this many degrees of pitch and of yaw short of the front view.
+constexpr float HintOffset = 3;
+// The share of its whole turn that the hint makes per second of frame time: about two seconds in all.
+constexpr float HintTurnPerSecond = 0.5f;
 
 // Turns by at most maxDegrees towards the goal; true when this turn reaches it. The snap's phases end on
 // the read-back angles, which for many goals miss by a few millionths of a degree after the float round
@@ -150,6 +154,26 @@ void PictureRotate::RecordCompletion() {
     SaveKeys::NumFinished.Set(finishedThisRun);
     const int total = Increment(SaveKeys::TotalFinished);
     engine::Analytics::Client().DesignEvent("PuzzleCompleted" + std::to_string(total));
+}
+
+engine::Routine PictureRotate::HintRoutine() {
+    const engine::Ref<PictureRotate> self(this);
+    engine::Transform& own = *transform();
+    const Vector3 start = own.eulerAngles();
+    const Quaternion hintTarget = Quaternion::Euler(start.x > 0 ? HintOffset : -HintOffset,
+                                                    start.y > 0 ? HintOffset : -HintOffset, start.z);
+    const float step =
+        Quaternion::Angle(own.rotation(), hintTarget) * engine::Time::deltaTime() * HintTurnPerSecond;
+    bool done = false;
+    while (!done) {
+        done = !rotationEnabled;
+        own.SetRotation(Quaternion::RotateTowards(own.rotation(), hintTarget, step));
+        done = done || own.rotation() == hintTarget;
+        co_await engine::NextFrame{};
+        if (!self) {
+            co_return;
+        }
+    }
 }
 
 engine::Routine PictureRotate::SnapRoutine(Vector3 target) {

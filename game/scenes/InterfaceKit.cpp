@@ -43,6 +43,8 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder, const std
     up = Sprite(folder, "up", 16);
     gear = Sprite(folder, "gear", 16);
     share = Sprite(folder, "share", 16);
+    star = Sprite(folder, "star", 16);
+    play = Sprite(folder, "play", 16);
 }
 
 GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {

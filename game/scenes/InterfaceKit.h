@@ -80,7 +80,7 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus, up, gear, share};
+        return {panel, button, circle, home, hint, close, lock, plus, up, gear, share, star, play};
     }
 
     engine::SpriteRef panel;
@@ -94,6 +94,8 @@ public:
     engine::SpriteRef up;
     engine::SpriteRef gear;
     engine::SpriteRef share;
+    engine::SpriteRef star;
+    engine::SpriteRef play;
 
 private:
     const std::vector<LocElement>* texts;

@@ -14,11 +14,13 @@ struct SceneSettings;
 //   WinPanel        a card at the bottom with "Continue"; the finished picture stays in view above it
 //   GalleryPanel    the gallery and its puzzle-set previews (game/scenes/GalleryInterface.h)
 //   PuzzlePanel     the puzzle-set screen with its back button
-//   RatePanel       the rate prompt
+//   RatePanel       the rate prompt, with Rate
 //   PrivacyPanel    the first start's consent card
+//   PendingPanel    AdsManager's popup while a rewarded ad has not paid out, with its "Close" button
+//   GrantedPanel    AdsManager's popup for an earned reward
 //   Notice          a short message over everything
-// with UIController, GameScreen, WinScreen, Tutorial, GroupsController, StartPrivacyPolicy and the back key
-// wired to them. Every component's fields are set before it wakes.
+// with UIController, GameScreen, WinScreen, Tutorial, GroupsController, StartPrivacyPolicy, AdsManager and
+// the back key wired to them. Every component's fields are set before it wakes.
 class MainInterface {
 public:
     static void Build(const SceneSettings& settings, const InterfaceKit& kit, const GalleryLayout& layout,

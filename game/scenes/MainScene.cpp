@@ -4,6 +4,7 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "game/ads/AdmobBackground.h"
 #include "game/core/SaveManager.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
@@ -174,6 +175,17 @@ void AddLevelProgress(const SceneSettings& settings) {
     progress->firstRateLevel = settings.firstRateLevel;
 }
 
+void AddAdvertising(const SceneSettings& settings) {
+    Assembly object("AdmobBackground");
+    auto* ads = object->AddComponent<AdmobBackground>();
+    ads->appId = settings.adAppId;
+    ads->adUnitIdInterstitial = settings.adUnitIdInterstitial;
+    ads->adUnitIdRewarded = settings.adUnitIdRewarded;
+    ads->adUnitIdBanner = settings.adUnitIdBanner;
+    ads->bannerEnabled = settings.bannerEnabled;
+    ads->requestTimeout = settings.adRequestTimeout;
+}
+
 } // namespace
 
 DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
@@ -229,6 +241,7 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;
     }
     AddLevelProgress(settings);
+    AddAdvertising(settings);
 }
 
 } // namespace game

@@ -48,6 +48,7 @@ using SpriteCheck = std::function<DataResult(const std::filesystem::path& sprite
 //   CreatePicture      the builder
 //   Canvas             the screens and their controllers (game/scenes/MainInterface.h)
 //   LevelProgress      completion counting and the rate prompt
+//   AdmobBackground    the ad facade with its ids, which moves to the scene that survives loads
 //   LevelShortcut      with a start level only: opens it at once
 class MainScene {
 public:

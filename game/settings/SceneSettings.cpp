@@ -69,6 +69,10 @@ struct Bounds {
     static constexpr Range<float> fadeSpeed{0.05f, 1000};
     // Seconds without a touch before the in-game buttons come back.
     static constexpr Range<float> hudShowDelay{0, 60};
+    // Seconds on the hint timer; at 0 the hint is offered with the first touch.
+    static constexpr Range<float> hintDelay{0, 600};
+    // Seconds; below 1 a request on a slow network counts as lost before it could load.
+    static constexpr Range<float> adRequestTimeout{1, 3600};
     static constexpr Range<int> adLoadLatencyMs{0, 60000};
     static constexpr Range<double> adFillRate{0, 1};
     static constexpr Range<int> targetFrameRate{0, 1000};
@@ -152,13 +156,27 @@ std::filesystem::path ReadEventFile(const Json& value) {
     return name;
 }
 
+// The text goes to the system's opener as one argument; an address of the web, whole and without blanks,
+// keeps a setting from handing it an option or a local file.
+std::string ReadAddress(const Json& value) {
+    const std::string address = ReadString(value);
+    const bool web = address.starts_with("https://") || address.starts_with("http://");
+    const bool blank = std::any_of(address.begin(), address.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
+    });
+    if (!web || blank || address.find("://") + 3 == address.size()) {
+        Fail("must be an http:// or https:// address without spaces");
+    }
+    return address;
+}
+
 struct Key {
     std::string_view name;
     std::function<void(const Json&, SceneSettings&)> read;
 };
 
-const std::array<Key, 18>& Keys() {
-    static const std::array<Key, 18> keys{{
+const std::array<Key, 29>& Keys() {
+    static const std::array<Key, 29> keys{{
         {"keyPrefix", [](const Json& v, SceneSettings& s) { s.keyPrefix = ReadString(v); }},
         {"shareMessageSuffix", [](const Json& v, SceneSettings& s) { s.shareMessageSuffix = ReadString(v); }},
         {"disableSaving", [](const Json& v, SceneSettings& s) { s.disableSaving = ReadBool(v); }},
@@ -187,12 +205,27 @@ const std::array<Key, 18>& Keys() {
         {"fadeSpeed", [](const Json& v, SceneSettings& s) { s.fadeSpeed = ReadFloat(v, Bounds::fadeSpeed); }},
         {"hudShowDelay",
          [](const Json& v, SceneSettings& s) { s.hudShowDelay = ReadFloat(v, Bounds::hudShowDelay); }},
+        {"hintDelay", [](const Json& v, SceneSettings& s) { s.hintDelay = ReadFloat(v, Bounds::hintDelay); }},
+        {"storeUrl", [](const Json& v, SceneSettings& s) { s.storeUrl = ReadAddress(v); }},
+        {"adAppId", [](const Json& v, SceneSettings& s) { s.adAppId = ReadString(v); }},
+        {"adUnitIdInterstitial",
+         [](const Json& v, SceneSettings& s) { s.adUnitIdInterstitial = ReadString(v); }},
+        {"adUnitIdRewarded", [](const Json& v, SceneSettings& s) { s.adUnitIdRewarded = ReadString(v); }},
+        {"adUnitIdBanner", [](const Json& v, SceneSettings& s) { s.adUnitIdBanner = ReadString(v); }},
+        {"bannerEnabled", [](const Json& v, SceneSettings& s) { s.bannerEnabled = ReadBool(v); }},
+        {"adRequestTimeout",
+         [](const Json& v, SceneSettings& s) {
+             s.adRequestTimeout = ReadFloat(v, Bounds::adRequestTimeout);
+         }},
+        {"usePendingPanel", [](const Json& v, SceneSettings& s) { s.usePendingPanel = ReadBool(v); }},
+        {"useGrantedPanel", [](const Json& v, SceneSettings& s) { s.useGrantedPanel = ReadBool(v); }},
         {"analyticsEventFile",
          [](const Json& v, SceneSettings& s) { s.analyticsEventFile = ReadEventFile(v); }},
         {"adLoadLatencyMs",
          [](const Json& v, SceneSettings& s) { s.adLoadLatencyMs = ReadInt(v, Bounds::adLoadLatencyMs); }},
         {"adFillRate",
          [](const Json& v, SceneSettings& s) { s.adFillRate = ReadDouble(v, Bounds::adFillRate); }},
+        {"adOffline", [](const Json& v, SceneSettings& s) { s.adOffline = ReadBool(v); }},
         {"targetFrameRate",
          [](const Json& v, SceneSettings& s) { s.targetFrameRate = ReadInt(v, Bounds::targetFrameRate); }},
     }};

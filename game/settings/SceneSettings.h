@@ -35,22 +35,38 @@ struct SceneSettings {
     float fadeSpeed = 1.5f;
     // GameScreen
     float hudShowDelay = 2;
+    float hintDelay = 10;
+    // Rate: the game's page in the store, an http or https address; the address opener opens it and no
+    // other.
+    std::string storeUrl;
+    // AdmobBackground: the game's ids at the advertising service, whether it shows a banner, and the seconds
+    // after which a request in flight counts as lost.
+    std::string adAppId;
+    std::string adUnitIdInterstitial;
+    std::string adUnitIdRewarded;
+    std::string adUnitIdBanner;
+    bool bannerEnabled = true;
+    float adRequestTimeout = 30;
+    // AdsManager
+    bool usePendingPanel = false;
+    bool useGrantedPanel = false;
     // NativeShare: what follows "I created this in the application " in a shared message.
     std::string shareMessageSuffix;
     // Analytics: a JSON-lines file for the design events, a plain file name inside the data folder; none
     // writes no file.
     std::optional<std::filesystem::path> analyticsEventFile;
-    // The desktop advertising network.
+    // The desktop advertising network: every request fails while it is offline.
     int adLoadLatencyMs = 500;
     double adFillRate = 0.9;
+    bool adOffline = false;
     // Frames per second the loop paces itself to; 0 runs as fast as the backend presents.
     int targetFrameRate = 0;
 
     // Reads the file over the given settings. An unreadable file, invalid JSON (the error gives its line and
     // column), an unknown key, a value of the wrong type or outside its range (the error gives the range;
     // a number is checked as the field stores it, so one that rounds out of the range fails), an event file
-    // that is not a plain file name, or no target angle once read is an error naming the file and the key;
-    // settings is then unchanged.
+    // that is not a plain file name, a store address that is not one, or no target angle once read is an
+    // error naming the file and the key; settings is then unchanged.
     static DataResult Load(const std::filesystem::path& file, SceneSettings& settings);
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/GameScreen.h"
 
 #include "engine/runtime/Time.h"
+#include "game/ads/AdsManager.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
@@ -11,6 +12,9 @@ namespace game {
 void GameScreen::Start() {
     if (homeButton) {
         homeButton->onClick.AddListener(*this, [this] { OnHomeClicked(); });
+    }
+    if (hintButton) {
+        hintButton->onClick.AddListener(*this, [this] { OnHintClicked(); });
     }
     PictureRotate& rotate = PictureRotate::Instance();
     rotate.Solved().AddListener(*this, [this](engine::Vector3 target) { OnPictureSolved(target); });
@@ -71,13 +75,27 @@ void GameScreen::OnPanelReleased() {
 }
 
 void GameScreen::Update() {
-    if (!inGame || hintOffered) {
+    if (!inGame || hintOffered || UpdateHintTimer()) {
         return;
     }
     UpdateHud();
     if (!pressed) {
         idleTime += engine::Time::deltaTime();
     }
+}
+
+// Past the delay the offer is attempted every frame until an ad is ready, and the HUD is left as it is.
+// Where the scene hides the offer (the tutorial) there is no hint to wait for.
+bool GameScreen::UpdateHintTimer() {
+    if (!hintTimerRunning || !OfferInScene()) {
+        return false;
+    }
+    hintTimer += engine::Time::deltaTime();
+    if (hintTimer > hintDelay) {
+        OfferHint();
+        return true;
+    }
+    return false;
 }
 
 // Re-requested every frame until the alpha arrives; exactly at the delay nothing changes.
@@ -126,6 +144,38 @@ void GameScreen::HideHud() {
     if (hudGroup) {
         hudGroup->FadeOut(UIController::Instance().fadeSpeed);
     }
+}
+
+void GameScreen::OfferHint() {
+    if (!OfferInScene() || !AdsManager::IsRewardedReady()) {
+        return;
+    }
+    hintOffered = true;
+    const float speed = UIController::Instance().fadeSpeed;
+    if (hudGroup && hudGroup->Group().alpha != 0) {
+        hudGroup->FadeOut(speed);
+    }
+    hintOffer->FadeIn(speed);
+    UIController::SetPanelInput(hintOffer->Group(), true);
+}
+
+bool GameScreen::OfferInScene() const {
+    return hintOffer && hintOffer->gameObject()->activeInHierarchy();
+}
+
+void GameScreen::OnHintClicked() {
+    AdsManager::ShowRewarded([self = engine::Ref<GameScreen>(this)] {
+        if (self) {
+            self->OnHintRewarded();
+        }
+    });
+}
+
+void GameScreen::OnHintRewarded() {
+    StartRoutine(PictureRotate::Instance().HintRoutine());
+    hintTimer = 0;
+    hintOffered = false;
+    HideHintOffer();
 }
 
 void GameScreen::HideHintOffer() {

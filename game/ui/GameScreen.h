@@ -18,6 +18,13 @@ namespace game {
 // goes back to where the level was started from; the hint offer; and the hand-over to the win screen when
 // the picture is finished. The drag surface reports presses and releases here; they count only in a level.
 //
+// The hint: the first press of a level starts the hint timer, which later presses do not reset. Once it
+// passes hintDelay the hint is offered, in the first frame in which a rewarded ad is ready, and the HUD
+// fades out with it; until the offer is taken the frame update does nothing more. Taking it plays the
+// rewarded ad, and the reward turns the cloud close to the front view (PictureRotate::HintRoutine), hides
+// the offer and starts the timer again from 0, so the next offer needs another hintDelay. Where the scene
+// hides the offer (the tutorial does) there is no hint, and the HUD goes on as in a level without one.
+//
 // Every fade runs at UIController's fadeSpeed. The HUD's fades change only its alpha, so its buttons keep
 // working while it is faded out.
 class GameScreen : public Singleton<GameScreen> {
@@ -59,14 +66,21 @@ public:
     void HideHud();
     // Fades the hint offer out and stops its input, unless it is already fully transparent.
     void HideHintOffer();
+    // Shows the offer, if a rewarded ad is ready and the offer is in the scene (the tutorial hides it).
+    void OfferHint();
+    void OnHintClicked();
+    void OnHintRewarded();
 
 protected:
-    // Binds, in this order: the home button, the solve and the finish of the picture, the drag surface's
-    // presses and releases, and the builder's refusals.
+    // Binds, in this order: the home button, the hint button, the solve and the finish of the picture, the
+    // drag surface's presses and releases, and the builder's refusals.
     void Start() override;
     void Update() override;
 
 private:
+    // True when the update ends here because the timer has passed hintDelay.
+    bool UpdateHintTimer();
+    bool OfferInScene() const;
     void UpdateHud();
     void ReturnFromRefusedLevel();
     void ShowPanelFor(OutcomeKind from) const;

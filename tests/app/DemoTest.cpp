@@ -31,9 +31,9 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 5 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 22u)
-        << "the consent, three shots for each of five pictures, the gallery, a locked "
-           "picture, the puzzle set twice, the gallery scrolled and back\n"
+    EXPECT_EQ(listed.size(), 23u)
+        << "the consent, three shots for each of five pictures, the interstitial after the fourth, the "
+           "gallery, a locked picture, the puzzle set twice, the gallery scrolled and back\n"
         << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
@@ -41,8 +41,8 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     for (const char* shot :
          {"00-privacy.png", "01-apple-scattered.png", "01-apple-solved.png", "02-house-turning.png",
           "02-house-solved.png", "03-fish-solved.png", "04-gallery.png", "05-gallery-picture-solved.png",
-          "07-puzzle-set.png", "09-puzzle-set-part-solved.png", "10-gallery-scrolled.png",
-          "11-gallery-top.png"}) {
+          "ad-1-interstitial.png", "07-puzzle-set.png", "09-puzzle-set-part-solved.png",
+          "10-gallery-scrolled.png", "11-gallery-top.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));

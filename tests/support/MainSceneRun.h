@@ -3,6 +3,7 @@
 #include "game/gallery/LevelShortcut.h"
 #include "game/panels/CanvasGroupAnimation.h"
 #include "game/settings/SceneSettings.h"
+#include "tests/support/ScriptedAdvertising.h"
 #include "tests/support/TestEngine.h"
 
 #include <filesystem>
@@ -15,8 +16,9 @@ class GameObject;
 namespace testing_support {
 
 // The real main scene, from the committed settings and content, in a headless run: a player's view of the
-// game for scenario tests. Every sprite counts as decodable (there is no image decoder headless). A run
-// given a data folder continues from it, as a second start of the game would.
+// game for scenario tests. Every sprite counts as decodable (there is no image decoder headless). The
+// advertising service is the scripted one, so no ad loads unless the test says so. A run given a data
+// folder continues from it, as a second start of the game would.
 class MainSceneRun {
 public:
     explicit MainSceneRun(const std::filesystem::path& dataFolder = {}, unsigned seed = 1,
@@ -28,6 +30,7 @@ public:
     void Tap(const engine::GameObject& element);
 
     TestEngine run;
+    ScriptedAdvertising& ads = ScriptedAdvertising::Install();
     game::SceneSettings settings;
 };
 

@@ -5,8 +5,10 @@
 #include "engine/math/Random.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/Addresses.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/rendering/ScreenCapture.h"
@@ -21,8 +23,9 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "tests/support/RecordingAdvertising.h"
+#include "tests/support/RecordingAddressOpener.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/ScriptedAdvertising.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +144,8 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     std::optional<RunServices> run;
     run.emplace(RunSettings{folder.path() / "run", 99, Language::Russian});
     run->InstallAnalytics(std::make_unique<testing_support::RecordingAnalytics>());
-    run->InstallAdvertising(std::make_unique<testing_support::RecordingAdvertising>());
+    run->InstallAdvertising(std::make_unique<testing_support::ScriptedAdvertising>());
+    testing_support::RecordingAddressOpener::Install();
     KeyValueStore::SetInt("run", 1);
     KeyValueStore::SetCommitListener([&] { ++commits; });
     Application::isEditor = true;
@@ -170,6 +174,7 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     EXPECT_EQ(DeviceLanguage::Current(), DeviceLanguage::FromEnvironment());
     EXPECT_NE(dynamic_cast<DesktopAnalytics*>(&Analytics::Client()), nullptr);
     EXPECT_NE(dynamic_cast<DesktopAdvertising*>(&Advertising::Client()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopAddressOpener*>(&Addresses::Opener()), nullptr);
     EXPECT_EQ(Screen::width(), Screen::defaultWidth);
     EXPECT_EQ(Screen::height(), Screen::defaultHeight);
     EXPECT_TRUE(ScreenCapture::pending().empty());

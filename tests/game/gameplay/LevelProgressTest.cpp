@@ -51,7 +51,7 @@ struct WatchedInterstitial : InterstitialAd {
                         const CanvasGroup& ratePanel)
         : shows(shows), progress(progress), ratePanel(ratePanel) {}
     void SetListener(AdListener) override {}
-    void Request() override {}
+    void LoadAd(const AdRequest&) override {}
     bool IsLoaded() const override { return true; }
     void Show() override { shows.push_back({progress.levelsCompleted, ratePanel.interactable}); }
 };

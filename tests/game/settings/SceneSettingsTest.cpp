@@ -1,6 +1,9 @@
 #include "game/settings/SceneSettings.h"
 
 #include "engine/objects/GameObject.h"
+#include "game/ads/AdmobBackground.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/Rate.h"
 #include "game/core/SaveManager.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
@@ -80,7 +83,20 @@ TEST(SceneSettings, DefaultsAreTheComponentsDefaults) {
     EXPECT_EQ(settings.ratePromptEnabled, progress->ratePromptEnabled);
     EXPECT_EQ(settings.firstRateLevel, progress->firstRateLevel);
     EXPECT_EQ(settings.fadeSpeed, Dormant<game::UIController>()->fadeSpeed);
-    EXPECT_EQ(settings.hudShowDelay, Dormant<game::GameScreen>()->hudShowDelay);
+    const auto* screen = Dormant<game::GameScreen>();
+    EXPECT_EQ(settings.hudShowDelay, screen->hudShowDelay);
+    EXPECT_EQ(settings.hintDelay, screen->hintDelay);
+    EXPECT_EQ(settings.storeUrl, Dormant<game::Rate>()->storeUrl);
+    const auto* ads = Dormant<game::AdmobBackground>();
+    EXPECT_EQ(settings.adAppId, ads->appId);
+    EXPECT_EQ(settings.adUnitIdInterstitial, ads->adUnitIdInterstitial);
+    EXPECT_EQ(settings.adUnitIdRewarded, ads->adUnitIdRewarded);
+    EXPECT_EQ(settings.adUnitIdBanner, ads->adUnitIdBanner);
+    EXPECT_EQ(settings.bannerEnabled, ads->bannerEnabled);
+    EXPECT_EQ(settings.adRequestTimeout, ads->requestTimeout);
+    const auto* offers = Dormant<game::AdsManager>();
+    EXPECT_EQ(settings.usePendingPanel, offers->usePendingPanel);
+    EXPECT_EQ(settings.useGrantedPanel, offers->useGrantedPanel);
     const auto* tutorial = Dormant<game::Tutorial>();
     EXPECT_EQ(settings.tutorialClusterChance, tutorial->clusterChance);
     EXPECT_EQ(settings.tutorialClusterChanceStep, tutorial->clusterChanceStep);
@@ -126,6 +142,13 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"adLoadLatencyMs": -1})", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"({"analyticsEventFile": ""})", "\"analyticsEventFile\" must name a file"},
         {R"({"hudShowDelay": -1})", "\"hudShowDelay\" must be a number in [0, 60]"},
+        {R"({"adOffline": "yes"})", "\"adOffline\" must be true or false"},
+        {R"({"adUnitIdRewarded": null})", "\"adUnitIdRewarded\" must be a string"},
+        {R"({"storeUrl": ""})", "\"storeUrl\" must be an http:// or https:// address without spaces"},
+        {R"({"storeUrl": "file:///etc/passwd"})", "\"storeUrl\" must be an http:// or https:// address"},
+        {R"({"storeUrl": "--help"})", "\"storeUrl\" must be an http:// or https:// address"},
+        {R"({"storeUrl": "https://"})", "\"storeUrl\" must be an http:// or https:// address"},
+        {R"({"storeUrl": "https://example.com/a b"})", "\"storeUrl\" must be an http:// or https:// address"},
         {R"({"sensitivity": 1e400})",
          "is not valid JSON at line 1, column 21: number overflow parsing '1e400'"},
         {R"([1, 2])", "must hold one JSON object of settings"},
@@ -189,6 +212,10 @@ TEST(SceneSettings, NumbersOutsideTheirBoundsAreRefused) {
         {R"("fadeSpeed": 1e300)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
         {R"("hudShowDelay": 1e300)", "\"hudShowDelay\" must be a number in [0, 60]"},
         {R"("hudShowDelay": 61)", "\"hudShowDelay\" must be a number in [0, 60]"},
+        {R"("hintDelay": -1)", "\"hintDelay\" must be a number in [0, 600]"},
+        {R"("hintDelay": 601)", "\"hintDelay\" must be a number in [0, 600]"},
+        {R"("adRequestTimeout": 0.5)", "\"adRequestTimeout\" must be a number in [1, 3600]"},
+        {R"("adRequestTimeout": 3601)", "\"adRequestTimeout\" must be a number in [1, 3600]"},
         {R"("adFillRate": -0.1)", "\"adFillRate\" must be a number in [0, 1]"},
         {R"("adLoadLatencyMs": 60001)", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"("targetFrameRate": 1001)", "\"targetFrameRate\" must be a whole number in [0, 1000]"},
