@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Input.h"
@@ -106,6 +107,7 @@ void RunServices::ResetStaticServices() {
     // Destroying the ad client joins its network thread, so nothing more is posted to the main thread.
     Advertising::SetClient(nullptr);
     Analytics::SetClient(nullptr);
+    SocialNetwork::SetClient(nullptr);
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     std::vector<ScreenCapture::Request> droppedCaptures;
     ScreenCapture::TakePending(droppedCaptures);

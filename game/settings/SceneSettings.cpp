@@ -69,6 +69,10 @@ struct Bounds {
     static constexpr Range<float> fadeSpeed{0.05f, 1000};
     // Seconds without a touch before the in-game buttons come back.
     static constexpr Range<float> hudShowDelay{0, 60};
+    // Seconds per logo frame: below a hundredth they flicker past unseen; past 10 the logo stands still.
+    static constexpr Range<float> frameInterval{0.01f, 10};
+    // Seconds the splash shows at least; a minute is already longer than anyone waits for a logo.
+    static constexpr Range<float> loadDelay{0, 60};
     static constexpr Range<int> adLoadLatencyMs{0, 60000};
     static constexpr Range<double> adFillRate{0, 1};
     static constexpr Range<int> targetFrameRate{0, 1000};
@@ -157,8 +161,8 @@ struct Key {
     std::function<void(const Json&, SceneSettings&)> read;
 };
 
-const std::array<Key, 17>& Keys() {
-    static const std::array<Key, 17> keys{{
+const std::array<Key, 20>& Keys() {
+    static const std::array<Key, 20> keys{{
         {"keyPrefix", [](const Json& v, SceneSettings& s) { s.keyPrefix = ReadString(v); }},
         {"disableSaving", [](const Json& v, SceneSettings& s) { s.disableSaving = ReadBool(v); }},
         {"sensitivity",
@@ -186,6 +190,10 @@ const std::array<Key, 17>& Keys() {
         {"fadeSpeed", [](const Json& v, SceneSettings& s) { s.fadeSpeed = ReadFloat(v, Bounds::fadeSpeed); }},
         {"hudShowDelay",
          [](const Json& v, SceneSettings& s) { s.hudShowDelay = ReadFloat(v, Bounds::hudShowDelay); }},
+        {"frameInterval",
+         [](const Json& v, SceneSettings& s) { s.frameInterval = ReadFloat(v, Bounds::frameInterval); }},
+        {"loadDelay", [](const Json& v, SceneSettings& s) { s.loadDelay = ReadFloat(v, Bounds::loadDelay); }},
+        {"askConsent", [](const Json& v, SceneSettings& s) { s.askConsent = ReadBool(v); }},
         {"analyticsEventFile",
          [](const Json& v, SceneSettings& s) { s.analyticsEventFile = ReadEventFile(v); }},
         {"adLoadLatencyMs",

@@ -35,6 +35,10 @@ struct SceneSettings {
     float fadeSpeed = 1.5f;
     // GameScreen
     float hudShowDelay = 2;
+    // LumivaroLogoScript
+    float frameInterval = 0.13f;
+    float loadDelay = 3;
+    bool askConsent = true;
     // Analytics: a JSON-lines file for the design events, a plain file name inside the data folder; none
     // writes no file.
     std::optional<std::filesystem::path> analyticsEventFile;

@@ -9,6 +9,8 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAnalytics.h"
+#include "engine/platform/DesktopSocialNetwork.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Screen.h"
 #include "tests/support/RecordingAdvertising.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/RecordingSocialNetwork.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +144,7 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     run.emplace(RunSettings{folder.path() / "run", 99, Language::Russian});
     run->InstallAnalytics(std::make_unique<testing_support::RecordingAnalytics>());
     run->InstallAdvertising(std::make_unique<testing_support::RecordingAdvertising>());
+    SocialNetwork::SetClient(std::make_unique<testing_support::RecordingSocialNetwork>());
     KeyValueStore::SetInt("run", 1);
     Application::isEditor = true;
     Application::Quit();
@@ -166,6 +170,7 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     EXPECT_EQ(DeviceLanguage::Current(), DeviceLanguage::FromEnvironment());
     EXPECT_NE(dynamic_cast<DesktopAnalytics*>(&Analytics::Client()), nullptr);
     EXPECT_NE(dynamic_cast<DesktopAdvertising*>(&Advertising::Client()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopSocialNetwork*>(&SocialNetwork::Client()), nullptr);
     EXPECT_EQ(Screen::width(), Screen::defaultWidth);
     EXPECT_EQ(Screen::height(), Screen::defaultHeight);
     EXPECT_TRUE(ScreenCapture::pending().empty());

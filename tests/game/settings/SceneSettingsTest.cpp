@@ -6,6 +6,7 @@
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
+#include "game/startup/LumivaroLogoScript.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/Tutorial.h"
 #include "tests/support/TestEngine.h"
@@ -84,6 +85,10 @@ TEST(SceneSettings, DefaultsAreTheComponentsDefaults) {
     const auto* tutorial = Dormant<game::Tutorial>();
     EXPECT_EQ(settings.tutorialClusterChance, tutorial->clusterChance);
     EXPECT_EQ(settings.tutorialClusterChanceStep, tutorial->clusterChanceStep);
+    const auto* logo = Dormant<game::LumivaroLogoScript>();
+    EXPECT_EQ(settings.frameInterval, logo->frameInterval);
+    EXPECT_EQ(settings.loadDelay, logo->loadDelay);
+    EXPECT_EQ(settings.askConsent, logo->askConsent);
 }
 
 TEST(SceneSettings, KeysLeftOutKeepTheirDefaults) {
@@ -126,6 +131,7 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"adLoadLatencyMs": -1})", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"({"analyticsEventFile": ""})", "\"analyticsEventFile\" must name a file"},
         {R"({"hudShowDelay": -1})", "\"hudShowDelay\" must be a number in [0, 60]"},
+        {R"({"askConsent": "yes"})", "\"askConsent\" must be true or false"},
         {R"({"sensitivity": 1e400})",
          "is not valid JSON at line 1, column 21: number overflow parsing '1e400'"},
         {R"([1, 2])", "must hold one JSON object of settings"},
@@ -189,6 +195,10 @@ TEST(SceneSettings, NumbersOutsideTheirBoundsAreRefused) {
         {R"("fadeSpeed": 1e300)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
         {R"("hudShowDelay": 1e300)", "\"hudShowDelay\" must be a number in [0, 60]"},
         {R"("hudShowDelay": 61)", "\"hudShowDelay\" must be a number in [0, 60]"},
+        {R"("frameInterval": 0.009)", "\"frameInterval\" must be a number in [0.01, 10]"},
+        {R"("frameInterval": 10.5)", "\"frameInterval\" must be a number in [0.01, 10]"},
+        {R"("loadDelay": -0.5)", "\"loadDelay\" must be a number in [0, 60]"},
+        {R"("loadDelay": 61)", "\"loadDelay\" must be a number in [0, 60]"},
         {R"("adFillRate": -0.1)", "\"adFillRate\" must be a number in [0, 1]"},
         {R"("adLoadLatencyMs": 60001)", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"("targetFrameRate": 1001)", "\"targetFrameRate\" must be a whole number in [0, 1000]"},
@@ -217,7 +227,7 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
         file.Load(Solvable(R"("sensitivity": 1, "solveThreshold": 1e-6, "fadeSpeed": 0.05,
                               "hudShowDelay": 0, "adFillRate": 0, "adLoadLatencyMs": 0,
                               "targetFrameRate": 0, "firstRateLevel": 1, "clusterChance": 0,
-                              "clusterChanceStep": 1)"),
+                              "clusterChanceStep": 1, "frameInterval": 0.01, "loadDelay": 0)"),
                   low);
     ASSERT_TRUE(lowLoaded.ok) << lowLoaded.error;
     EXPECT_EQ(low.sensitivity, 1);
@@ -225,13 +235,15 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
     EXPECT_EQ(low.fadeSpeed, 0.05f);
     EXPECT_EQ(low.firstRateLevel, 1);
     EXPECT_EQ(low.clusterChanceStep, 1);
+    EXPECT_EQ(low.frameInterval, 0.01f);
+    EXPECT_EQ(low.loadDelay, 0);
 
     SceneSettings high;
     const DataResult highLoaded =
         file.Load(Solvable(R"("sensitivity": 3600, "solveThreshold": 45, "fadeSpeed": 1000,
                               "hudShowDelay": 60, "adFillRate": 1, "adLoadLatencyMs": 60000,
                               "targetFrameRate": 1000, "firstRateLevel": 1000000, "clusterChance": 100,
-                              "clusterChanceStep": 100)"),
+                              "clusterChanceStep": 100, "frameInterval": 10, "loadDelay": 60)"),
                   high);
     ASSERT_TRUE(highLoaded.ok) << highLoaded.error;
     EXPECT_EQ(high.sensitivity, 3600);
@@ -239,6 +251,8 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
     EXPECT_EQ(high.adLoadLatencyMs, 60000);
     EXPECT_EQ(high.firstRateLevel, 1000000);
     EXPECT_EQ(high.clusterChance, 100);
+    EXPECT_EQ(high.frameInterval, 10);
+    EXPECT_EQ(high.loadDelay, 60);
 }
 
 TEST(SceneSettings, TheEventFileIsAPlainNameInsideTheDataFolder) {
