@@ -9,6 +9,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMouseEvents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,6 +24,7 @@
 #include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/startup/LumivaroLogoScript.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/WinScreen.h"
 
@@ -53,7 +55,8 @@ Vector2 ScreenSize() {
     return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
-// Screenshots sort in the order they were taken: 00 is the consent, then one number per picture.
+// Screenshots sort in the order they were taken: 00 are the splash and the consent, then one number per
+// picture.
 std::string PictureName(int index, const game::Palette& picture) {
     const std::string number = std::to_string(index + 1);
     const std::string stem = picture.sprite ? picture.sprite->texturePath.stem().string() : "";
@@ -88,9 +91,14 @@ void DemoPlayer::Update() {
     }
 }
 
-// The first start as a new player meets it: the consent, the tutorial's pictures each through the win
-// screen, then the gallery: a picture of it, a locked one, a puzzle set's part, and a long scroll back up.
+// The first start as a new player meets it: the splash, the consent, the tutorial's pictures each through the
+// win screen, then the gallery: a picture of it, a locked one, a puzzle set's part, and a long scroll back
+// up.
 engine::Routine DemoPlayer::Play() {
+    co_await PlaySplash();
+    if (!failureText.empty()) {
+        co_return;
+    }
     const float loadEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
     co_await engine::WaitUntil{[&] {
         return engine::FindFirstObjectByType<game::UIController>() != nullptr ||
@@ -115,6 +123,38 @@ engine::Routine DemoPlayer::Play() {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     engine::Application::Quit();
+}
+
+// The splash's consent answered with a tap on its button, when it asks, and the logo once it has landed.
+engine::Routine DemoPlayer::PlaySplash() {
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    co_await engine::WaitUntil{[&] {
+        return engine::FindFirstObjectByType<game::LumivaroLogoScript>() != nullptr ||
+               engine::Time::unscaledTime() > waitEnd;
+    }};
+    const engine::Ref<game::LumivaroLogoScript> splash =
+        engine::FindFirstObjectByType<game::LumivaroLogoScript>();
+    if (!splash) {
+        Fail("the splash never loaded");
+        co_return;
+    }
+    // A frame on, the splash has chosen between its consent and its logo.
+    co_await engine::NextFrame{};
+    if (splash->consentObject && splash->consentObject->activeInHierarchy()) {
+        Capture("00-launch-consent");
+        TapOn(*splash->consentObject->GetComponentInChildren<engine::Button>()->gameObject());
+    }
+    auto landed = [&] {
+        return splash && !splash->frameImage->gameObject()->activeSelf() && !splash->logoAnimator->playing();
+    };
+    co_await engine::WaitUntil{[&] { return !splash || landed() || engine::Time::unscaledTime() > waitEnd; }};
+    if (landed()) {
+        Capture("00-launch-logo");
+    } else if (splash) {
+        Fail("the splash's logo never landed");
+    } else {
+        engine::Log::Info("Demo: the main scene came before the splash's logo landed");
+    }
 }
 
 engine::Routine DemoPlayer::PlayFirstStart() {

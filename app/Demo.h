@@ -16,11 +16,12 @@ class SdlBackend;
 
 namespace app {
 
-// The self-playing demo: the game as a first-time player meets it, the privacy consent accepted, every
+// The self-playing demo: the game as a first-time player meets it, the splash's consent answered and its
+// logo seen, the privacy consent accepted, every
 // tutorial picture solved with real mouse drags pushed into SDL's event queue and continued from its win
 // screen with a real tap, up to the gallery; then a gallery picture, a tap on a locked one, a puzzle set's
 // part, and a long scroll down the gallery and back with its button. A screenshot of each screen. It lives in
-// the scene that survives loads and starts once the main scene is there; it quits the application when done,
+// the scene that survives loads and starts with the splash; it quits the application when done,
 // when the game stops making progress or when a screenshot cannot be written (failure() then says why).
 //
 // It plans in the routine step, after PictureRotate has applied the frame's drag, so each drag is worked
@@ -44,6 +45,7 @@ protected:
 
 private:
     engine::Routine Play();
+    engine::Routine PlaySplash();
     engine::Routine PlayFirstStart();
     engine::Routine PlayGallery();
     engine::Routine PlayPuzzleSet();

@@ -17,6 +17,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlFrameLoop.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/scenes/SplashScene.h"
+#include "game/startup/LumivaroLogoScript.h"
 
 #include <SDL_image.h>
 
@@ -241,6 +244,10 @@ int Game::Run() {
         return 1;
     }
     InstallPlatformServices(*run, seed);
+    if (options.clearPrefs) {
+        game::LumivaroLogoScript::ClearPrefs();
+        std::cout << "Deleted every saved value in " << engine::KeyValueStore::FilePath().string() << "\n";
+    }
     engine::Log::Info("Pixel Cloud: data folder " + run->dataFolder().string() + ", seed " +
                       std::to_string(seed) + ", language " +
                       engine::DeviceLanguage::Code(engine::DeviceLanguage::Current()));
@@ -260,8 +267,10 @@ int Game::Run() {
     if (!backend) {
         return 1;
     }
-    game::MainScene::Register(settings, std::move(content));
-    engine::SceneManager::LoadScene(0);
+    const int splash = game::SplashScene::Register(settings, contentFolder);
+    const int mainScene = game::MainScene::Register(settings, std::move(content));
+    // A picture opened at once goes past the splash as well as the first screens.
+    engine::SceneManager::LoadScene(options.picture ? mainScene : splash);
     AddStopSignalWatch();
     DemoPlayer* player = nullptr;
     if (demo) {
@@ -285,8 +294,11 @@ bool Game::LoadSettings() {
 // Shipped content that cannot be read stops the game here, before a window opens: the alternative is a
 // game without pictures.
 bool Game::LoadContent(game::MainSceneContent& content) const {
-    if (const game::DataResult loaded = game::MainScene::LoadContent(contentFolder, DecodeSprite, content);
-        !loaded.ok) {
+    game::DataResult loaded = game::MainScene::LoadContent(contentFolder, DecodeSprite, content);
+    if (loaded.ok) {
+        loaded = game::SplashScene::CheckContent(contentFolder, DecodeSprite);
+    }
+    if (!loaded.ok) {
         engine::Log::Error("Pixel Cloud: cannot start: " + loaded.error);
         std::cerr << "pixel-cloud: cannot start: " << loaded.error << "\n";
         return false;

@@ -14,10 +14,11 @@ class RunServices;
 namespace app {
 
 // One run of the desktop game: settings and content, then data folder, random seed, language and platform
-// services from the options, the main scene in an SDL window, and the frame loop until the window closes,
-// the frame limit is reached, the demo is done or SIGTERM, SIGINT or SIGHUP comes. The demo (--demo, or no
-// display: neither DISPLAY nor WAYLAND_DISPLAY set) runs on SDL's off-screen driver; otherwise the window
-// opens on the display the environment names, or the game does not start.
+// services from the options (and the store cleared with --clear-prefs), the splash and then the main scene
+// in an SDL window (a picture opened with --picture skips the splash), and the frame loop until the window
+// closes, the frame limit is reached, the demo is done or SIGTERM, SIGINT or SIGHUP comes. The demo (--demo,
+// or no display: neither DISPLAY nor WAYLAND_DISPLAY set) runs on SDL's off-screen driver; otherwise the
+// window opens on the display the environment names, or the game does not start.
 class Game {
 public:
     Game(Options options, std::filesystem::path contentFolder);

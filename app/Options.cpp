@@ -93,6 +93,17 @@ void ReadValue(const std::string& option, const std::string& value, Options& opt
     }
 }
 
+bool IsSwitch(std::string_view option) {
+    return option == "--demo" || option == "--clear-prefs" || option == "--help" || option == "-h";
+}
+
+bool& Switch(std::string_view option, Options& options) {
+    if (option == "--demo") {
+        return options.demo;
+    }
+    return option == "--clear-prefs" ? options.clearPrefs : options.help;
+}
+
 bool TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--lang" || option == "--seed" || option == "--window" ||
            option == "--screenshots" || option == "--frames" || option == "--picture";
@@ -107,11 +118,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             const std::string& argument = arguments[i];
             const std::size_t equals = argument.find('=');
             const std::string option = argument.substr(0, equals);
-            if (option == "--demo" || option == "--help" || option == "-h") {
+            if (IsSwitch(option)) {
                 if (equals != std::string::npos) {
                     throw OptionFault{option + " takes no value"};
                 }
-                (option == "--demo" ? parsed.options.demo : parsed.options.help) = true;
+                Switch(option, parsed.options) = true;
             } else if (TakesValue(option)) {
                 if (equals == std::string::npos && i + 1 == arguments.size()) {
                     throw OptionFault{option + " needs a value"};
@@ -144,6 +155,8 @@ std::string Usage() {
            "  --picture SOURCE:N open picture N of the gallery, tutorial or puzzle database at once, past "
            "the\n"
            "                     first screens (gallery:3, tutorial:0, puzzle:2), to try a picture out\n"
+           "  --clear-prefs      delete every saved value in the data folder before the game starts, so\n"
+           "                     it starts as it does the first time\n"
            "  --frames N         stop after N frames\n"
            "  --help             print this and exit\n";
 }

@@ -19,6 +19,8 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool demo = false;
+    // Delete every saved value of the data folder's store before the game starts.
+    bool clearPrefs = false;
     std::optional<std::filesystem::path> screenshots;
     std::optional<game::PictureChoice> picture;
     // 0: no limit.

@@ -5,6 +5,7 @@
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Android.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Input.h"
@@ -111,6 +112,7 @@ void RunServices::ResetStaticServices() {
     Analytics::SetClient(nullptr);
     Android::SetBridge(nullptr);
     Addresses::SetOpener(nullptr);
+    SocialNetwork::SetClient(nullptr);
     Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
     std::vector<ScreenCapture::Request> droppedCaptures;
     ScreenCapture::TakePending(droppedCaptures);

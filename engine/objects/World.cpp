@@ -60,7 +60,7 @@ std::shared_ptr<AsyncOperation> World::RequestSceneLoad(int buildIndex) {
 }
 
 void World::AdvanceSceneLoad() {
-    if (!pendingLoad || pendingLoad->requestFrame >= Time::frameCount()) {
+    if (!pendingLoad || loadsHeld || pendingLoad->requestFrame >= Time::frameCount()) {
         return;
     }
     pendingLoad->progressValue = 0.9f;

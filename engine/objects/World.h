@@ -44,6 +44,9 @@ public:
     // The frame's scene step: a load requested in an earlier frame finishes loading, and becomes the active
     // scene once its activation is allowed.
     void AdvanceSceneLoad();
+    // While held, a requested load stays unfinished (progress 0), as a slow scene would: for tests of what
+    // waits on loading.
+    void HoldSceneLoads(bool held) { loadsHeld = held; }
     // The frame's last step: removes what was destroyed this frame and frees ended routines.
     void RemoveDestroyed();
 
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<Scene> persistent;
     std::vector<BuildEntry> buildList;
     std::shared_ptr<AsyncOperation> pendingLoad;
+    bool loadsHeld = false;
 };
 
 template <class T> T* FindFirstObjectByType() {

@@ -73,6 +73,10 @@ struct Bounds {
     static constexpr Range<float> hintDelay{0, 600};
     // Seconds; below 1 a request on a slow network counts as lost before it could load.
     static constexpr Range<float> adRequestTimeout{1, 3600};
+    // Seconds per logo frame: below a hundredth they flicker past unseen; past 10 the logo stands still.
+    static constexpr Range<float> frameInterval{0.01f, 10};
+    // Seconds the splash shows at least; a minute is already longer than anyone waits for a logo.
+    static constexpr Range<float> loadDelay{0, 60};
     static constexpr Range<int> adLoadLatencyMs{0, 60000};
     static constexpr Range<double> adFillRate{0, 1};
     static constexpr Range<int> targetFrameRate{0, 1000};
@@ -175,8 +179,8 @@ struct Key {
     std::function<void(const Json&, SceneSettings&)> read;
 };
 
-const std::array<Key, 29>& Keys() {
-    static const std::array<Key, 29> keys{{
+const std::array<Key, 32>& Keys() {
+    static const std::array<Key, 32> keys{{
         {"keyPrefix", [](const Json& v, SceneSettings& s) { s.keyPrefix = ReadString(v); }},
         {"shareMessageSuffix", [](const Json& v, SceneSettings& s) { s.shareMessageSuffix = ReadString(v); }},
         {"disableSaving", [](const Json& v, SceneSettings& s) { s.disableSaving = ReadBool(v); }},
@@ -219,6 +223,10 @@ const std::array<Key, 29>& Keys() {
          }},
         {"usePendingPanel", [](const Json& v, SceneSettings& s) { s.usePendingPanel = ReadBool(v); }},
         {"useGrantedPanel", [](const Json& v, SceneSettings& s) { s.useGrantedPanel = ReadBool(v); }},
+        {"frameInterval",
+         [](const Json& v, SceneSettings& s) { s.frameInterval = ReadFloat(v, Bounds::frameInterval); }},
+        {"loadDelay", [](const Json& v, SceneSettings& s) { s.loadDelay = ReadFloat(v, Bounds::loadDelay); }},
+        {"askConsent", [](const Json& v, SceneSettings& s) { s.askConsent = ReadBool(v); }},
         {"analyticsEventFile",
          [](const Json& v, SceneSettings& s) { s.analyticsEventFile = ReadEventFile(v); }},
         {"adLoadLatencyMs",

@@ -52,6 +52,10 @@ struct SceneSettings {
     bool useGrantedPanel = false;
     // NativeShare: what follows "I created this in the application " in a shared message.
     std::string shareMessageSuffix;
+    // LumivaroLogoScript
+    float frameInterval = 0.13f;
+    float loadDelay = 3;
+    bool askConsent = true;
     // Analytics: a JSON-lines file for the design events, a plain file name inside the data folder; none
     // writes no file.
     std::optional<std::filesystem::path> analyticsEventFile;

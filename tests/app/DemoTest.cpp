@@ -18,9 +18,9 @@ constexpr auto NotFound = std::string::npos;
 } // namespace
 
 // The whole demo as ./play runs it without a display: the sanitized pixel-cloud binary, off-screen, from the
-// consent through every tutorial picture and its win screen to the gallery, by mouse events through SDL's
-// event queue, with leak checking on. The data folder
-// is given relative to the folder the game starts in, and the game resolves it once.
+// splash's consent and logo and the privacy consent through every tutorial picture and its win screen to the
+// gallery, by mouse events through SDL's event queue, with leak checking on. The data folder is given
+// relative to the folder the game starts in, and the game resolves it once.
 TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     TempFolder folder;
     GameProcess demo(folder.path(), {"--demo", "--seed", "5", "--data-dir", "data"});
@@ -31,18 +31,19 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 5 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 23u)
-        << "the consent, three shots for each of five pictures, the interstitial after the fourth, the "
-           "gallery, a locked picture, the puzzle set twice, the gallery scrolled and back\n"
+    EXPECT_EQ(listed.size(), 25u)
+        << "the splash's consent and logo, the privacy consent, three shots for each of five pictures, the "
+           "interstitial after the fourth, the gallery, a locked picture, the puzzle set twice, the gallery "
+           "scrolled and back\n"
         << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
     }
     for (const char* shot :
-         {"00-privacy.png", "01-apple-scattered.png", "01-apple-solved.png", "02-house-turning.png",
-          "02-house-solved.png", "03-fish-solved.png", "04-gallery.png", "05-gallery-picture-solved.png",
-          "ad-1-interstitial.png", "07-puzzle-set.png", "09-puzzle-set-part-solved.png",
-          "10-gallery-scrolled.png", "11-gallery-top.png"}) {
+         {"00-launch-consent.png", "00-launch-logo.png", "00-privacy.png", "01-apple-scattered.png",
+          "01-apple-solved.png", "02-house-turning.png", "02-house-solved.png", "03-fish-solved.png",
+          "04-gallery.png", "05-gallery-picture-solved.png", "ad-1-interstitial.png", "07-puzzle-set.png",
+          "09-puzzle-set-part-solved.png", "10-gallery-scrolled.png", "11-gallery-top.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));

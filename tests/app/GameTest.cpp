@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/runtime/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/TestEngine.h"
 
@@ -165,4 +166,30 @@ TEST(Game, AStopSignalEndsTheGameCleanlyAndTheInterruptedDemoFails) {
         EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite")) << name;
         EXPECT_FALSE(std::filesystem::exists(data / "store.sqlite-wal")) << name << ": the store was closed";
     }
+}
+
+// --clear-prefs empties the data folder's store before the game starts and says so; the game then starts as
+// on a first start, its splash asking for consent again.
+TEST(Game, ClearPrefsDeletesEverySavedValueAndTheGameStillStarts) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    {
+        const testing_support::TestEngine earlier(1, data);
+        engine::KeyValueStore::SetInt("isPolicyAgree", 1);
+        engine::KeyValueStore::SetInt("pc_LevelCompleted", 7);
+    }
+    GameProcess demo(folder.path(),
+                     {"--demo", "--clear-prefs", "--data-dir", data.string(), "--frames", "60"});
+    const int status = demo.Wait();
+    const std::string output = demo.Output();
+    EXPECT_EQ(ExitCode(status), 0) << output;
+    EXPECT_NE(output.find("Deleted every saved value in " + (data / "store.sqlite").string() + "\n"),
+              NotFound)
+        << output;
+    EXPECT_NE(output.find("(stopped at the frame limit)"), NotFound) << output;
+    const std::vector<std::filesystem::path> shots = demo.ListedScreenshots();
+    ASSERT_FALSE(shots.empty()) << output;
+    EXPECT_EQ(shots.front().filename(), "00-launch-consent.png");
+    const testing_support::TestEngine later(1, data);
+    EXPECT_FALSE(engine::KeyValueStore::HasKey("pc_LevelCompleted"));
 }

@@ -20,6 +20,8 @@ TEST(Options, EveryOptionIsReadInEitherForm) {
     EXPECT_EQ(options.picture->source, game::PictureSource::Tutorial);
     EXPECT_EQ(options.picture->index, 2);
     EXPECT_TRUE(ParseOptions({"--demo"}).options.demo);
+    EXPECT_FALSE(options.clearPrefs);
+    EXPECT_TRUE(ParseOptions({"--clear-prefs"}).options.clearPrefs);
     EXPECT_EQ(options.screenshots, std::filesystem::path("shots"));
     EXPECT_EQ(options.frames, 12);
     EXPECT_FALSE(options.help);
@@ -42,6 +44,7 @@ TEST(Options, BadCommandLinesAreErrorsNamingTheOption) {
         {{"--window", "0x600"}, "--window width needs a whole number from 1 to 16384, not '0'"},
         {{"--frames", "ten"}, "--frames needs a whole number from 1 to 2147483647, not 'ten'"},
         {{"--demo=yes"}, "--demo takes no value"},
+        {{"--clear-prefs=1"}, "--clear-prefs takes no value"},
         {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
         {{"--screenshots="}, "--screenshots needs a folder, not an empty name"},
         {{"--picture", "gallery"},
@@ -60,8 +63,9 @@ TEST(Options, BadCommandLinesAreErrorsNamingTheOption) {
 
 TEST(Options, TheUsageListsEveryOption) {
     const std::string usage = app::Usage();
-    for (const char* option : {"--data-dir DIR", "--lang ru|en", "--seed N", "--window WxH", "--demo",
-                               "--screenshots DIR", "--picture SOURCE:N", "--frames N", "--help"}) {
+    for (const char* option :
+         {"--data-dir DIR", "--lang ru|en", "--seed N", "--window WxH", "--demo", "--screenshots DIR",
+          "--picture SOURCE:N", "--clear-prefs", "--frames N", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

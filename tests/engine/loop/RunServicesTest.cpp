@@ -11,6 +11,8 @@
 #include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAnalytics.h"
+#include "engine/platform/DesktopSocialNetwork.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Screen.h"
 #include "tests/support/RecordingAddressOpener.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/RecordingSocialNetwork.h"
 #include "tests/support/ScriptedAdvertising.h"
 #include "tests/support/TestEngine.h"
 
@@ -146,6 +149,7 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     run->InstallAnalytics(std::make_unique<testing_support::RecordingAnalytics>());
     run->InstallAdvertising(std::make_unique<testing_support::ScriptedAdvertising>());
     testing_support::RecordingAddressOpener::Install();
+    SocialNetwork::SetClient(std::make_unique<testing_support::RecordingSocialNetwork>());
     KeyValueStore::SetInt("run", 1);
     KeyValueStore::SetCommitListener([&] { ++commits; });
     Application::isEditor = true;
@@ -175,6 +179,7 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     EXPECT_NE(dynamic_cast<DesktopAnalytics*>(&Analytics::Client()), nullptr);
     EXPECT_NE(dynamic_cast<DesktopAdvertising*>(&Advertising::Client()), nullptr);
     EXPECT_NE(dynamic_cast<DesktopAddressOpener*>(&Addresses::Opener()), nullptr);
+    EXPECT_NE(dynamic_cast<DesktopSocialNetwork*>(&SocialNetwork::Client()), nullptr);
     EXPECT_EQ(Screen::width(), Screen::defaultWidth);
     EXPECT_EQ(Screen::height(), Screen::defaultHeight);
     EXPECT_TRUE(ScreenCapture::pending().empty());

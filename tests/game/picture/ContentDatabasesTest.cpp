@@ -47,11 +47,11 @@ struct ContentDatabases : ::testing::Test {
 
 } // namespace
 
-// Redraws every picture and interface sprite from its pixel-art source and regenerates every database from
-// those sprites in a temporary copy of the content folder; the committed files must match.
+// Redraws every picture, interface and splash sprite from its pixel-art source and regenerates every database
+// from those sprites in a temporary copy of the content folder; the committed files must match.
 TEST_F(ContentDatabases, CommittedSpritesAndDatabasesAreUpToDate) {
     TempFolder folder;
-    for (const char* sprites : {"pictures", "ui"}) {
+    for (const char* sprites : {"pictures", "ui", "splash"}) {
         const std::filesystem::path committedFolder = Content / sprites;
         const std::filesystem::path freshFolder = folder.path() / sprites;
         std::set<std::filesystem::path> drawn;

@@ -9,6 +9,7 @@
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
+#include "game/startup/LumivaroLogoScript.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/Tutorial.h"
 #include "tests/support/TestEngine.h"
@@ -100,6 +101,10 @@ TEST(SceneSettings, DefaultsAreTheComponentsDefaults) {
     const auto* tutorial = Dormant<game::Tutorial>();
     EXPECT_EQ(settings.tutorialClusterChance, tutorial->clusterChance);
     EXPECT_EQ(settings.tutorialClusterChanceStep, tutorial->clusterChanceStep);
+    const auto* logo = Dormant<game::LumivaroLogoScript>();
+    EXPECT_EQ(settings.frameInterval, logo->frameInterval);
+    EXPECT_EQ(settings.loadDelay, logo->loadDelay);
+    EXPECT_EQ(settings.askConsent, logo->askConsent);
 }
 
 TEST(SceneSettings, KeysLeftOutKeepTheirDefaults) {
@@ -149,6 +154,7 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"storeUrl": "--help"})", "\"storeUrl\" must be an http:// or https:// address"},
         {R"({"storeUrl": "https://"})", "\"storeUrl\" must be an http:// or https:// address"},
         {R"({"storeUrl": "https://example.com/a b"})", "\"storeUrl\" must be an http:// or https:// address"},
+        {R"({"askConsent": "yes"})", "\"askConsent\" must be true or false"},
         {R"({"sensitivity": 1e400})",
          "is not valid JSON at line 1, column 21: number overflow parsing '1e400'"},
         {R"([1, 2])", "must hold one JSON object of settings"},
@@ -216,6 +222,10 @@ TEST(SceneSettings, NumbersOutsideTheirBoundsAreRefused) {
         {R"("hintDelay": 601)", "\"hintDelay\" must be a number in [0, 600]"},
         {R"("adRequestTimeout": 0.5)", "\"adRequestTimeout\" must be a number in [1, 3600]"},
         {R"("adRequestTimeout": 3601)", "\"adRequestTimeout\" must be a number in [1, 3600]"},
+        {R"("frameInterval": 0.009)", "\"frameInterval\" must be a number in [0.01, 10]"},
+        {R"("frameInterval": 10.5)", "\"frameInterval\" must be a number in [0.01, 10]"},
+        {R"("loadDelay": -0.5)", "\"loadDelay\" must be a number in [0, 60]"},
+        {R"("loadDelay": 61)", "\"loadDelay\" must be a number in [0, 60]"},
         {R"("adFillRate": -0.1)", "\"adFillRate\" must be a number in [0, 1]"},
         {R"("adLoadLatencyMs": 60001)", "\"adLoadLatencyMs\" must be a whole number in [0, 60000]"},
         {R"("targetFrameRate": 1001)", "\"targetFrameRate\" must be a whole number in [0, 1000]"},
@@ -244,7 +254,7 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
         file.Load(Solvable(R"("sensitivity": 1, "solveThreshold": 1e-6, "fadeSpeed": 0.05,
                               "hudShowDelay": 0, "adFillRate": 0, "adLoadLatencyMs": 0,
                               "targetFrameRate": 0, "firstRateLevel": 1, "clusterChance": 0,
-                              "clusterChanceStep": 1)"),
+                              "clusterChanceStep": 1, "frameInterval": 0.01, "loadDelay": 0)"),
                   low);
     ASSERT_TRUE(lowLoaded.ok) << lowLoaded.error;
     EXPECT_EQ(low.sensitivity, 1);
@@ -252,13 +262,15 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
     EXPECT_EQ(low.fadeSpeed, 0.05f);
     EXPECT_EQ(low.firstRateLevel, 1);
     EXPECT_EQ(low.clusterChanceStep, 1);
+    EXPECT_EQ(low.frameInterval, 0.01f);
+    EXPECT_EQ(low.loadDelay, 0);
 
     SceneSettings high;
     const DataResult highLoaded =
         file.Load(Solvable(R"("sensitivity": 3600, "solveThreshold": 45, "fadeSpeed": 1000,
                               "hudShowDelay": 60, "adFillRate": 1, "adLoadLatencyMs": 60000,
                               "targetFrameRate": 1000, "firstRateLevel": 1000000, "clusterChance": 100,
-                              "clusterChanceStep": 100)"),
+                              "clusterChanceStep": 100, "frameInterval": 10, "loadDelay": 60)"),
                   high);
     ASSERT_TRUE(highLoaded.ok) << highLoaded.error;
     EXPECT_EQ(high.sensitivity, 3600);
@@ -266,6 +278,8 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
     EXPECT_EQ(high.adLoadLatencyMs, 60000);
     EXPECT_EQ(high.firstRateLevel, 1000000);
     EXPECT_EQ(high.clusterChance, 100);
+    EXPECT_EQ(high.frameInterval, 10);
+    EXPECT_EQ(high.loadDelay, 60);
 }
 
 TEST(SceneSettings, TheEventFileIsAPlainNameInsideTheDataFolder) {

@@ -1,0 +1,25 @@
+#include "engine/platform/SocialNetwork.h"
+
+#include "engine/platform/DesktopSocialNetwork.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<SocialNetworkClient>& Current() {
+    static std::unique_ptr<SocialNetworkClient> client;
+    return client;
+}
+} // namespace
+
+SocialNetworkClient& SocialNetwork::Client() {
+    if (!Current()) {
+        Current() = std::make_unique<DesktopSocialNetwork>();
+    }
+    return *Current();
+}
+
+void SocialNetwork::SetClient(std::unique_ptr<SocialNetworkClient> client) {
+    Current() = std::move(client);
+}
+
+} // namespace engine
