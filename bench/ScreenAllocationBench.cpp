@@ -76,9 +76,19 @@ public:
     }
 
     // Steps through the benchmark's frames, each after prepare, counting the allocations of the frames.
-    void Measure(benchmark::State& state, const std::function<void(int)>& prepare = {}) {
+    // The first warmUpFrames go the same way uncounted: the interface batch keeps each item's text and
+    // lines, and reaches its largest sizes once every text has passed through every item.
+    void Measure(benchmark::State& state, const std::function<void(int)>& prepare = {},
+                 int warmUpFrames = 0) {
         long allocations = 0;
         int frame = 0;
+        for (; frame < warmUpFrames; ++frame) {
+            if (prepare) {
+                prepare(frame);
+            }
+            run.Step(bench_support::FrameSeconds);
+        }
+        frame = 0;
         for (auto _ : state) {
             if (prepare) {
                 prepare(frame);
@@ -116,10 +126,13 @@ void BM_Allocations_GalleryScrolling(benchmark::State& state) {
     const Vector2 centre = Canvas::ScreenCentreOf(*Screens().galleryPanel->gameObject());
     EventSystem::Press(centre);
     scene.Steps(2);
-    scene.Measure(state, [&](int frame) {
-        const float offset = static_cast<float>((frame / 30) % 2 == 0 ? frame % 30 : 30 - frame % 30);
-        EventSystem::Move({centre.x, centre.y + offset * 20});
-    });
+    scene.Measure(
+        state,
+        [&](int frame) {
+            const float offset = static_cast<float>((frame / 30) % 2 == 0 ? frame % 30 : 30 - frame % 30);
+            EventSystem::Move({centre.x, centre.y + offset * 20});
+        },
+        120);
 }
 
 // Panels fading: the gallery fading out and back in, over and over; the calls that start each fade run
