@@ -40,10 +40,10 @@ void FlatSpriteBatch::Build(Quaternion rootRotation, float pixelsPerUnit, Vector
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Quaternion q = (rootRotation * rotations[i]).normalized();
         const Vector3 position = rootRotation * positions[i];
-        const Vector2 right = Vector2{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z)} *
-                              (0.5f * pixelsPerUnit);
-        const Vector2 up = Vector2{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z)} *
-                           (0.5f * pixelsPerUnit);
+        const Vector2 right =
+            Vector2{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z)} * (0.5f * pixelsPerUnit);
+        const Vector2 up =
+            Vector2{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z)} * (0.5f * pixelsPerUnit);
         const Vector2 centre{viewSize.x * 0.5f + position.x * pixelsPerUnit,
                              viewSize.y * 0.5f - position.y * pixelsPerUnit};
         const Vector2 r{right.x, -right.y};

@@ -50,8 +50,8 @@ void BM_RenderPath_VsFlatFillAndSort(benchmark::State& state) {
         GameObject* pixel = GameObject::Create("pixel");
         pixel->transform()->SetParent(root);
         pixel->transform()->SetLocalPosition(cloud.positions[i]);
-        pixel->AddComponent<SpriteRenderer>()->color = {cloud.colors[i].r / 255.0f, cloud.colors[i].g / 255.0f,
-                                                        cloud.colors[i].b / 255.0f, 1};
+        pixel->AddComponent<SpriteRenderer>()->color = {
+            cloud.colors[i].r / 255.0f, cloud.colors[i].g / 255.0f, cloud.colors[i].b / 255.0f, 1};
     }
     SpriteBatch batch;
     bench_support::FlatSpriteBatch flat(cloud.positions, cloud.colors);

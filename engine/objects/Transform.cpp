@@ -129,7 +129,7 @@ const Transform::WorldValues& Transform::worldValues() const {
     if (parentTransform) {
         const WorldValues& above = parentTransform->worldValues();
         if (localChanged || parentStampSeen != parentTransform->worldStamp) {
-            world.rotation = (above.rotation * localRot).normalized();
+            world.rotation = Unit(above.rotation * localRot);
             world.scale = Vector3::Scale(above.scale, localScl);
             world.position = above.position + above.rotation * Vector3::Scale(above.scale, localPos);
             parentStampSeen = parentTransform->worldStamp;

@@ -34,11 +34,9 @@ public:
     Vector3 localScale() const { return localScl; }
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
     void SetLocalPosition(Vector3 value);
-    // Rotations are stored normalised. What normalized() gives back is unit to within a few float steps
-    // and normalising it again only moves it by as much, so such a value is stored as given: thousands of
-    // pixels a frame are given one normalised facing.
+    // Rotations are stored normalised; one already unit to float precision is stored as given.
     void SetLocalRotation(Quaternion value) {
-        localRot = Mathf::Abs(Quaternion::Dot(value, value) - 1.0f) < 4e-6f ? value : value.normalized();
+        localRot = Unit(value);
         MarkDirty();
     }
     void SetLocalScale(Vector3 value);
@@ -78,6 +76,12 @@ public:
 private:
     friend class Lifecycle;
     friend class GameObject;
+    // What normalized() gives back, and the product of two such rotations, is unit to within a few float
+    // steps, and normalising it again only moves it by as much: such a value is kept as it is, which spares
+    // a square root and four divisions for each of the thousands of pixels a frame turns.
+    static Quaternion Unit(Quaternion q) {
+        return Mathf::Abs(Quaternion::Dot(q, q) - 1.0f) < 4e-6f ? q : q.normalized();
+    }
     void MarkDirty() { localChanged = true; }
     void DetachFromParent();
 
