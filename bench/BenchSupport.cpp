@@ -33,16 +33,30 @@ ScratchRun::~ScratchRun() {
 }
 
 game::Palette FullPicture() {
+    return FullPicture(64, 64);
+}
+
+game::Palette FullPicture(int width, int height) {
     game::Palette picture;
     picture.palette = {engine::Color::clear(), engine::Color(1, 0, 0), engine::Color(0, 1, 0),
                        engine::Color(0, 0, 1), engine::Color(1, 1, 0)};
-    picture.twoGrid.resize(64);
-    for (int x = 0; x < 64; ++x) {
-        for (int y = 0; y < 64; ++y) {
-            picture.twoGrid[x].gridElements.push_back(static_cast<std::uint8_t>((x * 7 + y * 3) % 4 + 1));
+    picture.twoGrid.resize(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            picture.twoGrid[static_cast<std::size_t>(x)].gridElements.push_back(
+                static_cast<std::uint8_t>((x * 7 + y * 3) % 4 + 1));
         }
     }
     return picture;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 } // namespace bench_support

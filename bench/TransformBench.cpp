@@ -1,6 +1,6 @@
+#include "engine/loop/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
-#include "engine/loop/Engine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,18 @@
 // The whole frame loop of the game, timed by the wall clock: the main scene in an SDL window of the given
 // size, unpaced and without vsync, with the cloud dragged round a circle every frame. Prints frames per
-// second, the mean frame and the mean of the slowest 1% of frames, and the process's peak memory.
+// second, the mean frame and the mean of the slowest 1% of frames, the process's peak memory, and how long
+// after the process started the main scene's first frame ran.
 //
-//   loop_benchmark WxH [FRAMES] [--full]
+//   loop_benchmark WxH [FRAMES] [--full] [--versus-bare | --bare-only]
 //
 // FRAMES (default 600) are measured after a warm-up; --full plays a 64 x 64 picture of 4096 pixels
-// instead of the first tutorial picture. SDL_VIDEODRIVER chooses the video driver as usual.
+// instead of the first tutorial picture. --versus-bare plays the full picture and times the game's frames
+// against the bare program's (BareFrame) on the same window and renderer, interleaved in blocks of ten,
+// FRAMES of each, and prints both medians and their ratio. --bare-only runs FRAMES bare frames alone, with
+// no engine, for the bare program's peak memory. SDL_VIDEODRIVER chooses the video driver as usual.
 
 #include "bench/BenchSupport.h"
+#include "bench/loop/BareFrame.h"
 #include "bench/loop/LoopDriver.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
@@ -20,16 +25,21 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +55,8 @@ struct Arguments {
     int height = 0;
     int frames = 600;
     bool full = false;
+    bool versusBare = false;
+    bool bareOnly = false;
 };
 
 std::optional<int> ParsePositive(std::string_view text) {
@@ -62,11 +74,16 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string_view>& wor
     for (std::string_view word : words) {
         if (word == "--full") {
             arguments.full = true;
+        } else if (word == "--versus-bare") {
+            arguments.versusBare = true;
+            arguments.full = true;
+        } else if (word == "--bare-only") {
+            arguments.bareOnly = true;
         } else {
             positional.push_back(word);
         }
     }
-    if (positional.empty() || positional.size() > 2) {
+    if (positional.empty() || positional.size() > 2 || (arguments.versusBare && arguments.bareOnly)) {
         return std::nullopt;
     }
     const std::size_t x = positional[0].find('x');
@@ -112,6 +129,136 @@ long PeakResidentKilobytes() {
     return usage.ru_maxrss;
 }
 
+// Seconds since the kernel started this process (its start time in /proc, in clock ticks since boot), so
+// that loading the program and its libraries counts too; negative when it cannot be read.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    if (!std::getline(stat, line)) {
+        return -1;
+    }
+    // The fields after the command name, which is in parentheses and may hold spaces; start time is the
+    // 22nd field, the 20th after the name.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 19 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) {
+        return -1;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 -
+           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double MedianMilliseconds(std::vector<double> seconds) {
+    return 1000 * bench_support::Median(std::move(seconds));
+}
+
+// The game's frames and the bare program's, interleaved in blocks on the same window and renderer, once the
+// drag is warm; the engine runs only in its own blocks.
+int RunVersusBare(engine::Engine& engine, engine::SdlBackend& backend, const loop_bench::LoopDriver& driver,
+                  int frames) {
+    constexpr int BlockFrames = 10;
+    constexpr float FrameSeconds = 1.0f / 60.0f;
+    engine.SetFrameStages(&backend);
+    for (int i = 0; i < 100000 && !driver.warmedUp() && driver.failure().empty(); ++i) {
+        engine.Step(FrameSeconds);
+    }
+    if (!driver.warmedUp()) {
+        engine.SetFrameStages(nullptr);
+        std::cerr << "loop_benchmark: "
+                  << (driver.failure().empty() ? "the drag never warmed up" : driver.failure()) << "\n";
+        return 1;
+    }
+    const engine::PixelSize drawable = backend.window().drawableSize();
+    loop_bench::BareFrame bare(backend.window().renderer(), drawable.width, drawable.height);
+    std::vector<double> game;
+    std::vector<double> reference;
+    for (int block = 0; block * BlockFrames < frames; ++block) {
+        const auto gameBlock = [&] {
+            for (int i = 0; i < BlockFrames; ++i) {
+                game.push_back(bench_support::SecondsOf([&] { engine.Step(FrameSeconds); }));
+            }
+        };
+        const auto bareBlock = [&] {
+            for (int i = 0; i < BlockFrames; ++i) {
+                reference.push_back(bench_support::SecondsOf([&] { bare.Draw(); }));
+            }
+        };
+        if (block % 2 == 0) {
+            gameBlock();
+            bareBlock();
+        } else {
+            bareBlock();
+            gameBlock();
+        }
+    }
+    engine.SetFrameStages(nullptr);
+    if (!driver.failure().empty()) {
+        std::cerr << "loop_benchmark: " << driver.failure() << "\n";
+        return 1;
+    }
+    const double gameMedian = MedianMilliseconds(game);
+    const double bareMedian = MedianMilliseconds(reference);
+    std::printf("%s, %dx%d drawable, %s renderer, game against the bare program\n",
+                SDL_GetCurrentVideoDriver(), drawable.width, drawable.height,
+                RendererName(backend.window()).c_str());
+    std::printf("  %zu frames each: game %.3f ms, bare %.3f ms (medians), ratio %.3f\n", game.size(),
+                gameMedian, bareMedian, gameMedian / bareMedian);
+    return 0;
+}
+
+// The bare program alone: SDL, a window and a renderer made as SdlWindow makes them, and the bare frames.
+int RunBareOnly(const Arguments& arguments) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "loop_benchmark: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Bare SDL program", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, arguments.width,
+                         arguments.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window
+                                 ? SDL_CreateRenderer(window, -1,
+                                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                          SDL_RENDERER_TARGETTEXTURE)
+                                 : nullptr;
+    if (window && !renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer) {
+        std::cerr << "loop_benchmark: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<double> frames;
+    {
+        loop_bench::BareFrame bare(renderer, width, height);
+        for (int i = 0; i < arguments.frames; ++i) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+            }
+            frames.push_back(bench_support::SecondsOf([&] { bare.Draw(); }));
+        }
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    std::printf("%s, %dx%d drawable, %s renderer, bare program\n", SDL_GetCurrentVideoDriver(), width, height,
+                info.name);
+    std::printf("  %zu frames: %.3f ms per frame (median), peak RSS %ld MiB\n", frames.size(),
+                MedianMilliseconds(frames), PeakResidentKilobytes() / 1024);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
 void Report(const loop_bench::LoopDriver& driver, engine::SdlWindow& window) {
     std::vector<double> frames = driver.frameSeconds();
     const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
@@ -124,6 +271,8 @@ void Report(const loop_bench::LoopDriver& driver, engine::SdlWindow& window) {
     std::printf("  %zu frames: %.1f fps, %.3f ms per frame, slowest 1%% %.3f ms, peak RSS %ld MiB\n",
                 frames.size(), frames.size() / total, 1000 * total / frames.size(), 1000 * slowest,
                 PeakResidentKilobytes() / 1024);
+    std::printf("  main scene's first frame %.0f ms after the process started\n",
+                1000 * driver.mainSceneSecondsAfterStart());
 }
 
 int Run(const Arguments& arguments) {
@@ -161,7 +310,12 @@ int Run(const Arguments& arguments) {
     }
     game::MainScene::Register(settings, std::move(content));
     engine::SceneManager::LoadScene(0);
-    const loop_bench::LoopDriver* driver = AddDriver(backend->window(), arguments);
+    loop_bench::LoopDriver* driver = AddDriver(backend->window(), arguments);
+    driver->sinceProcessStart = SecondsSinceProcessStart;
+    if (arguments.versusBare) {
+        driver->measuredFrames = 0;
+        return RunVersusBare(engine, *backend, *driver, arguments.frames);
+    }
 
     engine::RunFrameLoop(engine, *backend);
     int exitCode = 0;
@@ -180,10 +334,10 @@ int main(int argc, char** argv) {
     const std::optional<Arguments> arguments =
         ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!arguments) {
-        std::cerr << "usage: loop_benchmark WxH [FRAMES] [--full]\n"
+        std::cerr << "usage: loop_benchmark WxH [FRAMES] [--full] [--versus-bare | --bare-only]\n"
                      "  the main scene in a WxH window, FRAMES (default 600) frames timed while the cloud is "
                      "dragged;\n  --full plays a 64 x 64 picture of 4096 pixels instead of the tutorial\n";
         return 2;
     }
-    return Run(*arguments);
+    return arguments->bareOnly ? RunBareOnly(*arguments) : Run(*arguments);
 }

@@ -59,6 +59,9 @@ engine::Routine LoopDriver::Play() {
         Fail("the main scene never loaded");
         co_return;
     }
+    if (sinceProcessStart) {
+        mainSceneAt = sinceProcessStart();
+    }
     // The drags go straight to the cloud, past the first start's consent.
     game::UIController::Instance().privacyPanel->gameObject()->SetActive(false);
     co_await BuildPicture();
@@ -76,13 +79,14 @@ engine::Routine LoopDriver::Play() {
     }
 
     PushButtonDown(CirclePoint(0));
-    frames.reserve(static_cast<std::size_t>(measuredFrames));
+    frames.reserve(static_cast<std::size_t>(std::max(measuredFrames, 0)));
     Clock::time_point previous = Clock::now();
-    for (int frame = 1; frame <= warmUpFrames + measuredFrames; ++frame) {
+    for (int frame = 1; measuredFrames <= 0 || frame <= warmUpFrames + measuredFrames; ++frame) {
+        warm = frame > warmUpFrames;
         PushMotion(CirclePoint(frame));
         co_await engine::NextFrame{};
         const Clock::time_point now = Clock::now();
-        if (frame > warmUpFrames) {
+        if (warm && measuredFrames > 0) {
             frames.push_back(std::chrono::duration<double>(now - previous).count());
         }
         previous = now;

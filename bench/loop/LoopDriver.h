@@ -23,7 +23,16 @@ public:
     engine::SdlWindow* window = nullptr;
     bool fullPicture = false;
     int warmUpFrames = 60;
+    // 0 or less: the drag goes on until someone else quits, and nothing is timed.
     int measuredFrames = 600;
+
+    // Reads the seconds since the process started; set before the driver wakes.
+    double (*sinceProcessStart)() = nullptr;
+
+    // True once the drag is past its warm-up frames.
+    bool warmedUp() const { return warm; }
+    // When the routine first saw the main scene, in seconds after the process started.
+    double mainSceneSecondsAfterStart() const { return mainSceneAt; }
 
     // The wall-clock length of each measured frame, from one routine step to the next.
     const std::vector<double>& frameSeconds() const { return frames; }
@@ -56,6 +65,8 @@ private:
     std::string description;
     std::string failureText;
     WindowPoint pointer;
+    bool warm = false;
+    double mainSceneAt = 0;
 };
 
 } // namespace loop_bench

@@ -90,13 +90,6 @@ Vector3 Quaternion::eulerAngles() const {
     return {WrapDegrees(pitch * kRad2Deg), WrapDegrees(yaw * kRad2Deg), WrapDegrees(roll * kRad2Deg)};
 }
 
-Quaternion Quaternion::normalized() const {
-    const float length = Mathf::Sqrt(Dot(*this, *this));
-    if (length < 1e-6f)
-        return identity();
-    return {x / length, y / length, z / length, w / length};
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     // The threshold is judged on the float dot product, exactly as operator== does; the angle itself comes
     // from the double one, since acos loses most of its precision near 1.
@@ -146,18 +139,6 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     const double wb = std::sin(t * theta) / sinTheta;
     return {float(wa * ax + wb * bx), float(wa * ay + wb * by), float(wa * az + wb * bz),
             float(wa * aw + wb * bw)};
-}
-
-Quaternion Quaternion::operator*(Quaternion o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v + 2w (u x v) + 2 u x (u x v) with u the vector part: q v q^-1 for a unit q.
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
 }
 
 } // namespace engine

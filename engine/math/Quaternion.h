@@ -42,7 +42,13 @@ struct Quaternion {
     static constexpr Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
 
     // Unit quaternion for the same rotation; the identity when the length is too small to normalise.
-    Quaternion normalized() const;
+    // Inline, like the products below: a frame turns thousands of pixels through them.
+    Quaternion normalized() const {
+        const float length = Mathf::Sqrt(Dot(*this, *this));
+        if (length < 1e-6f)
+            return identity();
+        return {x / length, y / length, z / length, w / length};
+    }
 
     // Angle in degrees between two rotations: 2 * acos(min(|dot|, 1)), and exactly 0 when |dot| > 0.999999
     // (closer than about 0.16 degrees), so nearly identical rotations read no angle apart.
@@ -59,9 +65,17 @@ struct Quaternion {
 
     // Composition: (a * b) applies b first, then a. To turn an object about world axes, multiply on the
     // left (increment * rotation); multiplying on the right turns it about its own axes.
-    Quaternion operator*(Quaternion o) const;
-    // Rotates v; the quaternion must be unit.
-    Vector3 operator*(Vector3 v) const;
+    constexpr Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    // Rotates v; the quaternion must be unit. v + 2w (u x v) + 2 u x (u x v) with u the vector part: q v
+    // q^-1.
+    constexpr Vector3 operator*(Vector3 v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
 
     // True when the dot product exceeds 0.999999. The test is signed: q and -q are the same rotation but
     // do not compare equal (Angle between them still reads 0).

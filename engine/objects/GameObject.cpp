@@ -48,7 +48,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
 GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent) {
     Scene& scene = parent ? *parent->gameObject()->scene() : World::Current().activeScene();
     GameObject* copy = CreateIn(original.name, scene);
-    copy->activeFlag = original.activeFlag;
+    copy->SetActiveFlag(original.activeFlag);
     const Transform* source = original.transform();
     copy->transform()->SetLocalPosition(source->localPosition());
     copy->transform()->SetLocalRotation(source->localRotation());
@@ -58,12 +58,12 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent) 
         if (slot.component.get() == source) {
             continue;
         }
-        std::unique_ptr<Component> cloned = slot.cloner(*slot.component);
+        std::unique_ptr<Component> cloned = slot.type.cloner(*slot.component);
         if (!cloned) {
             Log::Error("Component of '" + original.name + "' cannot be copied and was left out");
             continue;
         }
-        copy->Attach(std::move(cloned), slot.cloner);
+        copy->Attach(std::move(cloned), slot.type);
     }
     for (int i = 0; i < source->childCount(); ++i) {
         CopyTree(*source->GetChild(i)->gameObject(), copy->transform());
@@ -71,30 +71,41 @@ GameObject* GameObject::CopyTree(const GameObject& original, Transform* parent) 
     return copy;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* walk = transformComponent; walk; walk = walk->parent()) {
-        if (!walk->gameObject()->activeFlag) {
-            return false;
-        }
-    }
-    return activeFlag;
-}
-
 void GameObject::SetActive(bool value) {
     if (activeFlag == value) {
         return;
     }
     const bool wasActive = activeInHierarchy();
-    activeFlag = value;
+    SetActiveFlag(value);
     if (wasActive != activeInHierarchy()) {
         World::Current().lifecycle().RefreshTree(*this);
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
+void GameObject::SetActiveFlag(bool value) {
+    activeFlag = value;
+    RefreshActiveInTree();
+}
+
+// Below an object whose value is unchanged, nothing changes either.
+void GameObject::RefreshActiveInTree() {
+    const Transform* parent = transformComponent ? transformComponent->parent() : nullptr;
+    const bool active = activeFlag && (!parent || parent->gameObject()->activeInTree);
+    if (active == activeInTree) {
+        return;
+    }
+    activeInTree = active;
+    if (transformComponent) {
+        for (Transform* child : transformComponent->children) {
+            child->gameObject()->RefreshActiveInTree();
+        }
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentClass type) {
     Component* attached = component.get();
     attached->owner = this;
-    slots.push_back({std::move(component), cloner});
+    slots.push_back({std::move(component), type});
     if (auto* behaviour = dynamic_cast<Behaviour*>(attached)) {
         World::Current().lifecycle().Refresh(*behaviour);
     }

@@ -34,17 +34,26 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
-        Attach(std::move(component), &CloneAs<T>);
+        Attach(std::move(component), {&CloneAs<T>, TypeKey<T>()});
         return added;
     }
 
     template <class T> T* GetComponent() const {
         for (const Slot& slot : slots) {
-            if (auto* found = dynamic_cast<T*>(slot.component.get())) {
+            if (T* found = As<T>(slot)) {
                 return found;
             }
         }
         return nullptr;
+    }
+
+    // Calls visit(T&) for every component that is a T, in order.
+    template <class T, class Visit> void ForEachComponent(Visit&& visit) const {
+        for (const Slot& slot : slots) {
+            if (T* found = As<T>(slot)) {
+                visit(*found);
+            }
+        }
     }
 
     template <class T> T* GetComponentInChildren() const;
@@ -53,7 +62,8 @@ public:
     Component* GetComponentAt(std::size_t index) const { return slots[index].component.get(); }
 
     bool activeSelf() const { return activeFlag; }
-    bool activeInHierarchy() const;
+    // Active itself and under active parents only; kept up to date by every change of either.
+    bool activeInHierarchy() const { return activeInTree; }
     void SetActive(bool value);
 
     bool markedForDestroy() const { return destroyPending; }
@@ -61,11 +71,18 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class Transform;
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    // The exact class of a component, as the address of a variable that exists once per class.
+    using ClassKey = const void*;
+    struct ComponentClass {
+        Cloner cloner;
+        ClassKey key;
+    };
     struct Slot {
         std::unique_ptr<Component> component;
-        Cloner cloner;
+        ComponentClass type;
     };
 
     template <class T> static std::unique_ptr<Component> CloneAs(const Component& original) {
@@ -76,17 +93,33 @@ private:
         }
     }
 
+    template <class T> struct ClassTag { static inline char tag = 0; };
+    template <class T> static ClassKey TypeKey() { return &ClassTag<std::remove_cv_t<T>>::tag; }
+
+    // A final class has no subclasses, so comparing keys decides it; a failed dynamic_cast costs far more.
+    template <class T> static T* As(const Slot& slot) {
+        if constexpr (std::is_final_v<T>) {
+            return slot.type.key == TypeKey<T>() ? static_cast<T*>(slot.component.get()) : nullptr;
+        } else {
+            return dynamic_cast<T*>(slot.component.get());
+        }
+    }
+
     explicit GameObject(std::string objectName);
     static GameObject* CreateIn(std::string name, Scene& scene);
     static GameObject* CopyTree(const GameObject& original, Transform* parent);
 
-    void Attach(std::unique_ptr<Component> component, Cloner cloner);
+    void Attach(std::unique_ptr<Component> component, ComponentClass type);
     void RemoveComponent(Component* component);
+    // Sets activeFlag and brings activeInTree up to date here and below.
+    void SetActiveFlag(bool value);
+    void RefreshActiveInTree();
 
     std::vector<Slot> slots;
     Transform* transformComponent = nullptr;
     Scene* owningScene = nullptr;
     bool activeFlag = true;
+    bool activeInTree = true;
     bool destroyPending = false;
 };
 

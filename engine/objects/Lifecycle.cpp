@@ -176,7 +176,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
     if (object.destroyPending) {
         return;
     }
-    object.activeFlag = false;
+    object.SetActiveFlag(false);
     RefreshTree(object);
     object.scene()->MarkForRemoval(object);
     for (std::size_t i = 0; i < object.componentCount(); ++i) {

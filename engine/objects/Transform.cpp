@@ -20,15 +20,10 @@ Vector3 DivideScale(Vector3 value, Vector3 by) {
 
 // Only the local values travel with a copy; the hierarchy is rebuilt by whoever copies.
 Transform::Transform(const Transform& other)
-    : Component(other), localPos(other.localPos), localRot(other.localRot), localScl(other.localScl) {}
+    : Component(other), localRot(other.localRot), localPos(other.localPos), localScl(other.localScl) {}
 
 void Transform::SetLocalPosition(Vector3 value) {
     localPos = value;
-    MarkDirty();
-}
-
-void Transform::SetLocalRotation(Quaternion value) {
-    localRot = value.normalized();
     MarkDirty();
 }
 
@@ -37,30 +32,13 @@ void Transform::SetLocalScale(Vector3 value) {
     MarkDirty();
 }
 
-Vector3 Transform::position() const {
-    UpdateWorld();
-    return worldPos;
-}
-
-Quaternion Transform::rotation() const {
-    UpdateWorld();
-    return worldRot;
-}
-
-Vector3 Transform::lossyScale() const {
-    UpdateWorld();
-    return worldScl;
-}
-
 void Transform::SetPosition(Vector3 value) {
     localPos = parentTransform ? parentTransform->InverseTransformPoint(value) : value;
     MarkDirty();
 }
 
 void Transform::SetRotation(Quaternion value) {
-    localRot =
-        (parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value).normalized();
-    MarkDirty();
+    SetLocalRotation(parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value);
 }
 
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
@@ -78,13 +56,13 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    UpdateWorld();
-    return worldPos + worldRot * Vector3::Scale(worldScl, localPoint);
+    const WorldValues& values = worldValues();
+    return values.position + values.rotation * Vector3::Scale(values.scale, localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    UpdateWorld();
-    return DivideScale(Quaternion::Inverse(worldRot) * (worldPoint - worldPos), worldScl);
+    const WorldValues& values = worldValues();
+    return DivideScale(Quaternion::Inverse(values.rotation) * (worldPoint - values.position), values.scale);
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -101,6 +79,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     parentTransform = newParent;
     if (newParent) {
         newParent->children.push_back(this);
+        ++newParent->childListChanges;
         if (newParent->gameObject()->scene() != object->scene()) {
             newParent->gameObject()->scene()->Adopt(*object);
         }
@@ -111,6 +90,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         localScl = newParent ? DivideScale(worldScale, newParent->lossyScale()) : worldScale;
     }
     MarkDirty();
+    object->RefreshActiveInTree();
 
     if (wasActive != object->activeInHierarchy()) {
         World::Current().lifecycle().RefreshTree(*object);
@@ -145,33 +125,23 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-// A dirty transform always has dirty descendants, so the walk stops at the first one already dirty.
-void Transform::MarkDirty() {
-    if (worldDirty) {
-        return;
-    }
-    worldDirty = true;
-    for (Transform* child : children) {
-        child->MarkDirty();
-    }
-}
-
-void Transform::UpdateWorld() const {
-    if (!worldDirty) {
-        return;
-    }
+const Transform::WorldValues& Transform::worldValues() const {
     if (parentTransform) {
-        parentTransform->UpdateWorld();
-        worldRot = (parentTransform->worldRot * localRot).normalized();
-        worldScl = Vector3::Scale(parentTransform->worldScl, localScl);
-        worldPos = parentTransform->worldPos +
-                   parentTransform->worldRot * Vector3::Scale(parentTransform->worldScl, localPos);
-    } else {
-        worldPos = localPos;
-        worldRot = localRot;
-        worldScl = localScl;
+        const WorldValues& above = parentTransform->worldValues();
+        if (localChanged || parentStampSeen != parentTransform->worldStamp) {
+            world.rotation = Unit(above.rotation * localRot);
+            world.scale = Vector3::Scale(above.scale, localScl);
+            world.position = above.position + above.rotation * Vector3::Scale(above.scale, localPos);
+            parentStampSeen = parentTransform->worldStamp;
+            localChanged = false;
+            ++worldStamp;
+        }
+    } else if (localChanged) {
+        world = {localPos, localRot, localScl};
+        localChanged = false;
+        ++worldStamp;
     }
-    worldDirty = false;
+    return world;
 }
 
 void Transform::DetachFromParent() {
@@ -180,6 +150,7 @@ void Transform::DetachFromParent() {
     }
     auto& siblings = parentTransform->children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    ++parentTransform->childListChanges;
     parentTransform = nullptr;
 }
 

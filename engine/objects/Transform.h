@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +13,19 @@ namespace engine {
 enum class Space { World, Self };
 
 // Position, rotation and scale of an object, local to its parent, with ordered children. World values are
-// derived on demand and cached: a change marks the transform and its descendants dirty, so turning a root
-// with thousands of children costs one pass over them, not one per read.
-class Transform : public Component {
+// derived on demand and cached. A change marks only the transform itself dirty; a descendant finds out when
+// it is read, because every recomputation of a transform's world values counts up a stamp that its children
+// compare with the one they were derived from. So turning a root with thousands of children costs nothing
+// until they are read, and each is then derived once.
+class Transform final : public Component {
 public:
+    // The world values of one transform, read together.
+    struct WorldValues {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale{1, 1, 1};
+    };
+
     Transform() = default;
     Transform(const Transform& other);
 
@@ -24,13 +34,18 @@ public:
     Vector3 localScale() const { return localScl; }
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
     void SetLocalPosition(Vector3 value);
-    void SetLocalRotation(Quaternion value);
+    // Rotations are stored normalised; one already unit to float precision is stored as given.
+    void SetLocalRotation(Quaternion value) {
+        localRot = Unit(value);
+        MarkDirty();
+    }
     void SetLocalScale(Vector3 value);
     void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 lossyScale() const;
+    Vector3 position() const { return worldValues().position; }
+    Quaternion rotation() const { return worldValues().rotation; }
+    Vector3 lossyScale() const { return worldValues().scale; }
+    const WorldValues& worldValues() const;
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetPosition(Vector3 value);
     void SetRotation(Quaternion value);
@@ -51,6 +66,9 @@ public:
     int childCount() const { return static_cast<int>(children.size()); }
     Transform* GetChild(int index) const { return children.at(static_cast<std::size_t>(index)); }
     int GetSiblingIndex() const;
+    // Counts the changes to the list of children: while it reads the same, so do the children and their
+    // order, and a caller may keep what it found out about them.
+    std::uint64_t childListStamp() const { return childListChanges; }
     // The direct child with this name; a path "a/b" walks down one name per step. None when absent.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
@@ -58,21 +76,30 @@ public:
 private:
     friend class Lifecycle;
     friend class GameObject;
-    void MarkDirty();
-    void UpdateWorld() const;
+    // What normalized() gives back, and the product of two such rotations, is unit to within a few float
+    // steps, and normalising it again only moves it by as much: such a value is kept as it is, which spares
+    // a square root and four divisions for each of the thousands of pixels a frame turns.
+    static Quaternion Unit(Quaternion q) {
+        return Mathf::Abs(Quaternion::Dot(q, q) - 1.0f) < 4e-6f ? q : q.normalized();
+    }
+    void MarkDirty() { localChanged = true; }
     void DetachFromParent();
 
-    Vector3 localPos;
+    // What a frame's facing pass reads and writes comes first, within one cache line.
+    Transform* parentTransform = nullptr;
     Quaternion localRot;
+    mutable bool localChanged = true;
+    Vector3 localPos;
     Vector3 localScl{1, 1, 1};
 
-    mutable Vector3 worldPos;
-    mutable Quaternion worldRot;
-    mutable Vector3 worldScl{1, 1, 1};
-    mutable bool worldDirty = true;
+    mutable WorldValues world;
+    // Counts the recomputations of world; a transform is current while its own values are unchanged and
+    // its parent's stamp is still the one it was derived from.
+    mutable std::uint64_t worldStamp = 0;
+    mutable std::uint64_t parentStampSeen = 0;
 
-    Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    std::uint64_t childListChanges = 0;
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // An orthographic camera looking along its object's +z. orthographicSize is half the view height in world
 // units.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float orthographicSize = 5;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};

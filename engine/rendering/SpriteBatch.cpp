@@ -88,12 +88,11 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
             if (!object->activeInHierarchy()) {
                 return;
             }
-            for (std::size_t i = 0; i < object->componentCount(); ++i) {
-                const auto* renderer = dynamic_cast<const SpriteRenderer*>(object->GetComponentAt(i));
-                if (renderer && Drawable(*renderer)) {
-                    AddRenderer(*renderer, viewCentre, pixelsPerUnit, viewSize);
+            object->ForEachComponent<const SpriteRenderer>([&](const SpriteRenderer& renderer) {
+                if (Drawable(renderer)) {
+                    AddRenderer(renderer, viewCentre, pixelsPerUnit, viewSize);
                 }
-            }
+            });
         });
     }
 }
@@ -103,14 +102,15 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
 // view.
 void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, Vector2 viewCentre, float pixelsPerUnit,
                               Vector2 viewSize) {
-    const Transform* transform = renderer.transform();
-    const Vector3 position = transform->position();
+    const Transform::WorldValues& world = renderer.transform()->worldValues();
+    const Vector3 position = world.position;
     if (!std::isfinite(position.z)) {
         return;
     }
-    const Vector3 scale = transform->lossyScale();
-    const Quaternion rotation = transform->rotation();
-    const Vector2 half = HalfExtents(renderer.sprite.get());
+    const Vector3 scale = world.scale;
+    const Quaternion rotation = world.rotation;
+    const Sprite* sprite = renderer.sprite.get();
+    const Vector2 half = HalfExtents(sprite);
     const Vector2 rightAxis = ProjectedAxisX(rotation) * (scale.x * half.x);
     const Vector2 upAxis = ProjectedAxisY(rotation) * (scale.y * half.y);
 
@@ -128,6 +128,7 @@ void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, Vector2 viewCentre
     order.push_back(BackToFrontKey(position.z, static_cast<int>(quads.size())));
     quads.push_back({{centre - right + up, centre + right + up, centre + right - up, centre - right - up},
                      Color32::FromColor(renderer.color),
+                     sprite,
                      &renderer});
 }
 
@@ -136,21 +137,22 @@ void SpriteBatch::SortBackToFront() {
     std::sort(order.begin(), order.end());
 }
 
+// The vertex list is sized once and written in place; a new run starts where the texture changes.
 void SpriteBatch::Fill() {
     static constexpr Vector2 cornerUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    vertexList.clear();
+    vertexList.resize(order.size() * 4);
     runList.clear();
+    SpriteVertex* vertex = vertexList.data();
     const Sprite* runSprite = nullptr;
     for (std::uint64_t key : order) {
         const Quad& quad = quads[static_cast<std::uint32_t>(key)];
-        const Sprite* sprite = quad.renderer->sprite.get();
-        if (runList.empty() || !SameTexture(runSprite, sprite)) {
-            runList.push_back({quad.renderer->sprite, static_cast<int>(vertexList.size()), 0});
-            runSprite = sprite;
+        if (runList.empty() || !SameTexture(runSprite, quad.sprite)) {
+            runList.push_back({quad.renderer->sprite, static_cast<int>(vertex - vertexList.data()), 0});
+            runSprite = quad.sprite;
         }
         for (int corner = 0; corner < 4; ++corner) {
-            vertexList.push_back({quad.corners[corner].x, quad.corners[corner].y, quad.color,
-                                  cornerUv[corner].x, cornerUv[corner].y});
+            *vertex++ = {quad.corners[corner].x, quad.corners[corner].y, quad.color, cornerUv[corner].x,
+                         cornerUv[corner].y};
         }
         runList.back().vertexCount += 4;
     }

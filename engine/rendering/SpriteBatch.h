@@ -53,6 +53,8 @@ private:
     struct Quad {
         Vector2 corners[4];
         Color32 color;
+        // The renderer's sprite, for telling runs apart without going back to the renderer.
+        const Sprite* sprite;
         const SpriteRenderer* renderer;
     };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Draws a sprite (a plain white unit square when none is set) at its object's transform, tinted by color.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     SpriteRef sprite;
     Color color = Color::white();

@@ -221,13 +221,34 @@ void CreatePicture::CollectFacingObjects() {
             facingObjects.push_back(placed);
         }
     }
+    const engine::Transform& root = *pictureRoot;
+    bool sameAsChildren = static_cast<int>(facingObjects.size()) == root.childCount();
+    for (int i = 0; sameAsChildren && i < root.childCount(); ++i) {
+        sameAsChildren = facingObjects[static_cast<std::size_t>(i)] == root.GetChild(i);
+    }
+    if (sameAsChildren) {
+        facingAreRootChildren = root.childListStamp();
+    }
 }
 
+// Facing objects are children of the root, so one local rotation, worked out once, faces them all; one
+// moved elsewhere gets its own.
 void CreatePicture::UpdatePixelFacing() {
-    const engine::Quaternion facing = engine::Quaternion::Euler(0, 0, pictureRoot->eulerAngles().z);
+    engine::Transform& root = *pictureRoot;
+    const engine::Quaternion facing = engine::Quaternion::Euler(0, 0, root.eulerAngles().z);
+    const engine::Quaternion localFacing =
+        (engine::Quaternion::Inverse(root.rotation()) * facing).normalized();
+    if (facingAreRootChildren == root.childListStamp()) {
+        for (int i = 0; i < root.childCount(); ++i) {
+            root.GetChild(i)->SetLocalRotation(localFacing);
+        }
+        return;
+    }
     for (const engine::Ref<engine::Transform>& object : facingObjects) {
-        if (object) {
-            object->SetRotation(facing);
+        if (engine::Transform* transform = object.get(); transform && transform->parent() == &root) {
+            transform->SetLocalRotation(localFacing);
+        } else if (transform) {
+            transform->SetRotation(facing);
         }
     }
 }
@@ -367,6 +388,7 @@ void CreatePicture::ClearPicture() {
         pool.push_back(placed);
     }
     facingObjects.clear();
+    facingAreRootChildren.reset();
     placedObjects.clear();
     pixelRenderers.clear();
     // By now only the emptied group objects are left under the root.

@@ -11,7 +11,9 @@
 #include "game/core/Singleton.h"
 #include "game/picture/PixelGrid.h"
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,9 @@ private:
     std::deque<engine::Ref<engine::Transform>> pool;
     std::vector<engine::Ref<engine::Transform>> placedObjects;
     std::vector<engine::Ref<engine::Transform>> facingObjects;
+    // The root's child-list stamp while the facing objects are exactly its children in order: the facing
+    // pass then walks the children, which the hierarchy keeps valid, instead of following every reference.
+    std::optional<std::uint64_t> facingAreRootChildren;
     std::vector<engine::Ref<engine::SpriteRenderer>> pixelRenderers;
     engine::Event<> pictureBuilt;
     engine::Event<> buildRefused;

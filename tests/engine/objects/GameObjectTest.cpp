@@ -140,6 +140,114 @@ TEST_F(Objects, ReparentingKeepsWorldPositionAndRotation) {
     ExpectNear(child->position(), turned + Vector3{1, 1, 1});
 }
 
+// World values are derived lazily: a change anywhere above must reach every descendant that is read later,
+// at any depth, whether or not its intermediate parents were read in between.
+TEST_F(Objects, WorldValuesFollowEveryChangeAboveThemAtAnyDepth) {
+    auto* root = GameObject::Create("root")->transform();
+    auto* middle = GameObject::Create("middle")->transform();
+    auto* leaf = GameObject::Create("leaf")->transform();
+    middle->SetParent(root);
+    leaf->SetParent(middle);
+    middle->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({0, 1, 0});
+    ExpectNear(leaf->position(), {1, 1, 0});
+
+    root->SetLocalPosition({0, 0, 5});
+    // The root moved; the middle was never read.
+    ExpectNear(leaf->position(), {1, 1, 5});
+    root->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    // Now the middle is read first.
+    ExpectNear(middle->position(), {0, 1, 5});
+    ExpectNear(leaf->position(), {-1, 1, 5});
+    EXPECT_TRUE(leaf->rotation() == Quaternion::Euler(0, 0, 90));
+    root->SetLocalScale({2, 2, 2});
+    ExpectNear(leaf->lossyScale(), {2, 2, 2});
+    ExpectNear(leaf->position(), {-2, 2, 5});
+
+    auto* other = GameObject::Create("other")->transform();
+    other->SetLocalPosition({10, 0, 0});
+    ExpectNear(other->position(), {10, 0, 0});
+    leaf->SetParent(other, false);
+    // The new parent's stamp may match the old one's.
+    ExpectNear(leaf->position(), {10, 1, 0});
+    other->SetLocalPosition({20, 0, 0});
+    ExpectNear(leaf->position(), {20, 1, 0});
+    ExpectNear(leaf->TransformPoint({1, 0, 0}), {21, 1, 0});
+}
+
+// A rotation that is not unit is stored normalised; one that is unit to float precision is kept as given.
+TEST_F(Objects, LocalRotationsAreStoredNormalised) {
+    auto* object = GameObject::Create("object")->transform();
+    object->SetLocalRotation({0, 0, 2, 0});
+    EXPECT_FLOAT_EQ(object->localRotation().z, 1);
+    const Quaternion unit = Quaternion::Euler(10, 20, 30);
+    object->SetLocalRotation(unit);
+    EXPECT_EQ(object->localRotation().x, unit.x);
+    EXPECT_EQ(object->localRotation().w, unit.w);
+    object->SetLocalRotation({0, 0, 0, 0});
+    EXPECT_TRUE(object->localRotation() == Quaternion::identity());
+}
+
+// activeInHierarchy is kept rather than walked: every change of an object's flag or of its parents must
+// reach the whole subtree, and nothing below an unchanged object may change.
+TEST_F(Objects, ActiveInHierarchyFollowsFlagsParentsAndDestruction) {
+    auto* root = GameObject::Create("root");
+    auto* middle = GameObject::Create("middle");
+    auto* leaf = GameObject::Create("leaf");
+    middle->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(middle->transform());
+    Ref<Hooked> hooked = leaf->AddComponent<Hooked>();
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    root->SetActive(false);
+    EXPECT_FALSE(middle->activeInHierarchy());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    leaf->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(middle->activeInHierarchy());
+    EXPECT_FALSE(leaf->activeInHierarchy()) << "its own flag is off";
+    leaf->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    middle->transform()->SetParent(hidden->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_EQ(hooks.back(), "hooked.OnDisable");
+    middle->transform()->SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    GameObject* copy = GameObject::Instantiate(*middle, hidden->transform());
+    EXPECT_FALSE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+    copy->transform()->SetParent(root->transform());
+    EXPECT_TRUE(copy->transform()->GetChild(0)->gameObject()->activeInHierarchy());
+
+    Destroy(middle);
+    run.Step();
+    EXPECT_TRUE(root->activeInHierarchy());
+    EXPECT_EQ(hooked, nullptr);
+}
+
+// GetComponent decides a final class by its class key and any other by its hierarchy; both must find
+// exactly what a dynamic_cast would, first match first.
+TEST_F(Objects, ComponentLookupFindsFinalClassesAndBasesAlike) {
+    auto* object = GameObject::Create("object");
+    auto* first = object->AddComponent<SpriteRenderer>();
+    auto* hooked = object->AddComponent<Hooked>();
+    auto* second = object->AddComponent<SpriteRenderer>();
+    EXPECT_EQ(object->GetComponent<SpriteRenderer>(), first);
+    EXPECT_EQ(object->GetComponent<Transform>(), object->transform());
+    EXPECT_EQ(object->GetComponent<Behaviour>(), hooked);
+    EXPECT_EQ(object->GetComponent<Component>(), object->transform());
+    std::vector<const SpriteRenderer*> renderers;
+    object->ForEachComponent<const SpriteRenderer>([&](const SpriteRenderer& r) { renderers.push_back(&r); });
+    EXPECT_EQ(renderers, (std::vector<const SpriteRenderer*>{first, second}));
+
+    GameObject* copy = GameObject::Instantiate(*object);
+    EXPECT_NE(copy->GetComponent<SpriteRenderer>(), nullptr) << "a copy keeps the class keys";
+    EXPECT_NE(copy->GetComponent<Hooked>(), nullptr);
+}
+
 TEST_F(Objects, HierarchyKeepsChildOrderFindsByNameAndRefusesCycles) {
     auto* root = GameObject::Create("root")->transform();
     auto* a = GameObject::Create("a")->transform();

@@ -89,7 +89,8 @@ TEST(BuilderPool, ABuildAskedForWhileThePoolFillsWaitsForIt) {
     scene.builder->BuildRefused().AddListener([&] { ++refusedCount; });
     scene.Build(scene.AddPicture(FullPicture(15, 15)));
     scene.run.Step(30);
-    EXPECT_EQ(scene.poolRoot->childCount(), 4096 - 225) << "the picture took its pixels once the pool was full";
+    EXPECT_EQ(scene.poolRoot->childCount(), 4096 - 225)
+        << "the picture took its pixels once the pool was full";
     EXPECT_EQ(refusedCount, 0);
 }
 
@@ -286,6 +287,35 @@ TEST_F(Builder, FacingKeepsOnlyTheRollOfTheRootAndResetLaysEverythingFlat) {
     for (const Ref<Transform>& placed : scene.builder->PlacedObjects()) {
         EXPECT_EQ(placed->localRotation(), Quaternion::identity());
     }
+}
+
+// The facing pass works one local rotation out for all the root's children while they are exactly the
+// facing objects; once the root's children change it goes by the objects themselves. Either way every lone
+// pixel and cluster ends with the root's roll only, and nothing else under the root is turned.
+TEST_F(Builder, FacingGivesEveryFacingObjectTheRootsRollAfterEveryTurnWhereverItIs) {
+    RunToEnd(scene.Build(scene.AddPicture(FullPicture(12, 12))));
+    const std::vector<Transform*> facing = scene.RootChildren();
+    ASSERT_GT(facing.size(), 2u);
+    const auto expectFacing = [&](const std::vector<Transform*>& pieces, float roll) {
+        for (Transform* piece : pieces) {
+            EXPECT_EQ(piece->rotation(), Quaternion::Euler(0, 0, roll)) << piece->gameObject()->name;
+        }
+    };
+    for (const Vector3 angles : {Vector3{20, 30, 40}, Vector3{300, 10, 200}, Vector3{85, 170, 5}}) {
+        scene.pictureRoot->SetEulerAngles(angles);
+        scene.builder->UpdatePixelFacing();
+        expectFacing(facing, scene.pictureRoot->eulerAngles().z);
+    }
+
+    Transform* moved = facing.front();
+    Transform* holder = GameObject::Create("Holder")->transform();
+    holder->SetParent(scene.pictureRoot);
+    holder->SetLocalRotation(Quaternion::Euler(0, 50, 0));
+    moved->SetParent(holder);
+    scene.pictureRoot->SetEulerAngles({10, 250, 70});
+    scene.builder->UpdatePixelFacing();
+    expectFacing(facing, scene.pictureRoot->eulerAngles().z);
+    EXPECT_EQ(holder->localRotation(), Quaternion::Euler(0, 50, 0)) << "not a facing object";
 }
 
 TEST_F(Builder, ABuildWhosePreconditionsFailLogsWhyRaisesBuildRefusedAndTouchesNothing) {
