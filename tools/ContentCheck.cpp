@@ -106,11 +106,14 @@ void CheckInterfaceSprites(const std::filesystem::path& contentFolder, Faults& f
     }
 }
 
-std::vector<game::LocElement> CheckTexts(const std::filesystem::path& file, Faults& faults) {
-    std::vector<game::LocElement> texts;
+using Texts = std::vector<game::LocElement>;
+
+// The texts, or none when the file cannot be read: the titles are then not checked against them.
+std::optional<Texts> CheckTexts(const std::filesystem::path& file, Faults& faults) {
+    Texts texts;
     if (const game::DataResult loaded = game::LocalizationBase::Load(file, texts); !loaded.ok) {
         faults.push_back(loaded.error);
-        return texts;
+        return std::nullopt;
     }
     std::map<std::string, std::size_t> firstOfKey;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -127,20 +130,20 @@ std::vector<game::LocElement> CheckTexts(const std::filesystem::path& file, Faul
     return texts;
 }
 
-bool HasKey(const std::vector<game::LocElement>& texts, const std::string& key) {
+bool HasKey(const Texts& texts, const std::string& key) {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const game::LocElement& text) { return text.key == key; });
 }
 
-void CheckTitle(const std::string& where, const std::string& title,
-                const std::vector<game::LocElement>& texts, Faults& faults) {
-    if (!HasKey(texts, title)) {
+void CheckTitle(const std::string& where, const std::string& title, const std::optional<Texts>& texts,
+                Faults& faults) {
+    if (texts && !HasKey(*texts, title)) {
         faults.push_back(where + "title \"" + title + "\" is not a key of the texts");
     }
 }
 
 void CheckSections(const std::string& where, const game::GalleryLayout& layout,
-                   const std::vector<game::LocElement>& texts, std::size_t galleryPictures, Faults& faults) {
+                   const std::optional<Texts>& texts, std::size_t galleryPictures, Faults& faults) {
     std::size_t shown = 0;
     for (std::size_t i = 0; i < layout.sections.size(); ++i) {
         CheckTitle(where + "section " + std::to_string(i) + ": ", layout.sections[i].title, texts, faults);
@@ -198,7 +201,7 @@ void CheckPuzzleSet(const std::string& where, const game::PuzzleSetLayout& set, 
 }
 
 void CheckPuzzleSets(const std::string& where, const game::GalleryLayout& layout,
-                     const std::vector<game::LocElement>& texts, const Records& puzzle, Faults& faults) {
+                     const std::optional<Texts>& texts, const Records& puzzle, Faults& faults) {
     std::set<int> inSets;
     for (std::size_t i = 0; i < layout.puzzleSets.size(); ++i) {
         const game::PuzzleSetLayout& set = layout.puzzleSets[i];
@@ -246,7 +249,7 @@ std::vector<std::string> ContentCheck::Run(const std::filesystem::path& contentF
     const std::filesystem::path tutorialFile = databases / "tutorial.json";
     const std::optional<Records> tutorial = CheckDatabase(tutorialFile, faults);
     CheckInterfaceSprites(contentFolder, faults);
-    const std::vector<game::LocElement> texts = CheckTexts(contentFolder / "texts.json", faults);
+    const std::optional<Texts> texts = CheckTexts(contentFolder / "texts.json", faults);
 
     const std::filesystem::path layoutFile = contentFolder / "gallery.json";
     game::GalleryLayout layout;

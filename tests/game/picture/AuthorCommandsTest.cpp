@@ -53,6 +53,8 @@ TEST(AuthorCommands, CheckPassesTheShippedContentAndFailsABrokenCopyNamingEachFa
     EXPECT_NE(broken.err.find("author: " + (copy / "texts.json").string() + ": "), std::string::npos)
         << broken.err;
     EXPECT_NE(broken.err.find("author: " + copy.string() + ": "), std::string::npos) << broken.err;
+    // Titles are not held against texts that could not be read.
+    EXPECT_EQ(broken.err.find("is not a key of the texts"), std::string::npos) << broken.err;
 }
 
 TEST(AuthorCommands, PreviewWritesTheFileItIsGivenAndNeedsTheLevelSettings) {
