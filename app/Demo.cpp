@@ -30,6 +30,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace app {
@@ -46,6 +48,8 @@ constexpr int MaxDragFrames = 5000;
 constexpr int TurningShotFrame = 4;
 // The pointer lifts and starts a new stroke from the middle before it comes this close to an edge.
 constexpr float EdgeMargin = 2;
+// Strokes that scroll the gallery to an element; the longest gallery takes a few.
+constexpr int MaxScrollStrokes = 20;
 
 engine::AdOverlay::View AdOverlay() {
     return engine::AdOverlay::Current();
@@ -189,6 +193,7 @@ engine::Routine DemoPlayer::PlayGallery() {
         Fail("the gallery has no fourth picture");
         co_return;
     }
+    co_await ScrollToMiddle(*open->gameObject());
     TapOn(*open->gameObject());
     co_await PlayPicture("05-gallery-picture");
     if (!failureText.empty()) {
@@ -206,6 +211,31 @@ engine::Routine DemoPlayer::PlayGallery() {
     }
 }
 
+// The puzzle sets above the sections leave the cells below the gallery's fold, and a scrolled gallery
+// leaves the sets above it: slow drags bring the element to the middle third of the screen, each stroke
+// resting before it lifts so that the content does not glide on.
+engine::Routine DemoPlayer::ScrollToMiddle(const engine::GameObject& element) {
+    constexpr int Steps = 10;
+    const Vector2 screen = ScreenSize();
+    for (int stroke = 0; stroke < MaxScrollStrokes; ++stroke) {
+        const float distance = screen.y * 0.5f - engine::Canvas::ScreenCentreOf(element).y;
+        if (std::abs(distance) < screen.y / 6) {
+            co_return;
+        }
+        const float length = std::clamp(distance, -screen.y * 0.4f, screen.y * 0.4f);
+        Lift();
+        pointer = {screen.x * 0.5f, screen.y * (distance > 0 ? 0.3f : 0.7f)};
+        PushButton(true);
+        for (int step = 0; step < Steps; ++step) {
+            PushMotion(pointer + Vector2{0, length / Steps});
+            co_await engine::NextFrame{};
+        }
+        co_await engine::WaitForSecondsRealtime{0.2f};
+        Lift();
+        co_await engine::NextFrame{};
+    }
+}
+
 // The first puzzle set opened from its preview, a part of it solved, and back to the gallery.
 engine::Routine DemoPlayer::PlayPuzzleSet() {
     game::UIController& ui = game::UIController::Instance();
@@ -213,6 +243,7 @@ engine::Routine DemoPlayer::PlayPuzzleSet() {
     if (!preview) {
         co_return;
     }
+    co_await ScrollToMiddle(*preview->gameObject());
     TapOn(*preview->gameObject());
     co_await WaitUntilShown(ui.puzzlePanel, "the puzzle set");
     if (!failureText.empty()) {

@@ -50,6 +50,7 @@ private:
     engine::Routine PlayGallery();
     engine::Routine PlayPuzzleSet();
     engine::Routine ScrollGallery();
+    engine::Routine ScrollToMiddle(const engine::GameObject& element);
     engine::Routine PlayPicture(std::string name);
     engine::Routine WaitUntilShown(engine::Ref<game::CanvasGroupAnimation> panel, std::string what);
     engine::Routine CloseAd();

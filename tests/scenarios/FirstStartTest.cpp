@@ -1,5 +1,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GroupsController.h"
@@ -40,6 +43,28 @@ game::UIController& Ui() {
 game::Cell& CellAt(int index) {
     game::CellGroup& group = *game::GroupsController::Instance().groups.front();
     return *group.cells[static_cast<std::size_t>(index)];
+}
+
+// The puzzle sets above the sections can leave a cell below the gallery's fold: a slow drag up brings its
+// centre to the middle of the screen, as a player scrolls to it, and the finger rests before it lifts so
+// that the content does not glide on.
+void ScrollToMiddle(MainSceneRun& game, const GameObject& element) {
+    const float distance = static_cast<float>(Screen::height()) * 0.5f - Canvas::ScreenCentreOf(element).y;
+    if (distance <= 0) {
+        return;
+    }
+    const Vector2 start{static_cast<float>(Screen::width()) * 0.5f,
+                        static_cast<float>(Screen::height()) * 0.3f};
+    constexpr int Steps = 10;
+    EventSystem::Press(start);
+    game.run.Step();
+    for (int step = 1; step <= Steps; ++step) {
+        EventSystem::Move(start + Vector2{0, distance * static_cast<float>(step) / Steps});
+        game.run.Step();
+    }
+    game.run.Step(10);
+    EventSystem::Release(start + Vector2{0, distance});
+    game.run.Step();
 }
 
 // Turns the cloud now in play to its solution with real drags on the drag surface, then waits for the win
@@ -96,6 +121,7 @@ TEST(SecondStart, OpensTheGalleryWhereThePlayerLeftOffAndPlaysAPictureFromIt) {
     EXPECT_FALSE(Ui().privacyPanel->gameObject()->activeSelf());
     EXPECT_EQ(CellAt(0).state(), game::CellState::Completed) << "progress is kept";
 
+    ScrollToMiddle(game, *CellAt(3).gameObject());
     game.Tap(*CellAt(3).gameObject());
     EXPECT_TRUE(game.StepUntilShown(Ui().gamePanel));
     EXPECT_TRUE(game::GameScreen::Instance().inGame);

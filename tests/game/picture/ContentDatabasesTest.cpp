@@ -1,4 +1,5 @@
 #include "engine/objects/GameObject.h"
+#include "game/gallery/GalleryLayout.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
 #include "tests/support/TestEngine.h"
@@ -107,9 +108,16 @@ TEST_F(ContentDatabases, TheTutorialPlaysTheFirstGalleryPicturesAndThePuzzlePart
             << "tutorial picture " << picture;
         EXPECT_EQ(gallery.pictures[picture].countAdsForOpen, 0) << "gallery picture " << picture;
     }
-    ASSERT_EQ(puzzle.pictures.size(), 4u);
-    for (const game::Palette& part : puzzle.pictures) {
-        EXPECT_EQ(part.width(), puzzle.pictures[0].width());
-        EXPECT_EQ(part.height(), puzzle.pictures[0].height());
+    game::GalleryLayout layout;
+    const game::DataResult loaded = game::GalleryLayout::Load(Content / "gallery.json", layout);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    ASSERT_FALSE(layout.puzzleSets.empty());
+    for (const game::PuzzleSetLayout& set : layout.puzzleSets) {
+        const game::Palette& first = puzzle.pictures.at(static_cast<std::size_t>(set.parts[0]));
+        for (const int part : set.parts) {
+            const game::Palette& record = puzzle.pictures.at(static_cast<std::size_t>(part));
+            EXPECT_EQ(record.width(), first.width()) << set.title << " part " << part;
+            EXPECT_EQ(record.height(), first.height()) << set.title << " part " << part;
+        }
     }
 }
