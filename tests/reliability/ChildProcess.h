@@ -1,0 +1,72 @@
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reliability {
+
+struct ChildOptions {
+    // The program first, then its arguments.
+    std::vector<std::string> arguments;
+    // "NAME=value" entries set on top of the test's environment, which the child gets without a display.
+    std::vector<std::string> environment;
+    // RLIMIT_FSIZE for the child, with SIGXFSZ ignored, so writes past it fail as on a full disk.
+    std::optional<rlim_t> fileSizeLimit;
+    // Run as another user than the test's. Root ignores file permissions, so a test run as root that needs
+    // them to bite runs its child as nobody; any other user runs it as itself.
+    bool asUnprivilegedUser = false;
+};
+
+// A program started for a reliability probe. Its stdout and stderr are pipes the test reads, never files,
+// so a fault the probe gives the child's disk cannot touch them. A child still running at the end is
+// killed.
+class ChildProcess {
+public:
+    explicit ChildProcess(const ChildOptions& options);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Reads what the child has written, waiting at most the time given for more.
+    void Read(std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+    // Whether stderr came to hold the text before the child ended or the time passed.
+    bool WaitForError(std::string_view text, std::chrono::seconds patience = std::chrono::seconds(60));
+    void Signal(int signal) const;
+    // Reads to the end of both pipes and returns the wait status; after two minutes the child is killed.
+    int Wait();
+
+    pid_t pid() const { return child; }
+    const std::string& standardOutput() const { return output; }
+    const std::string& standardError() const { return errors; }
+
+private:
+    pid_t child = -1;
+    int outputPipe = -1;
+    int errorPipe = -1;
+    std::string output;
+    std::string errors;
+    bool reaped = false;
+    int status = 0;
+};
+
+// Root's stand-in for a player without root: the user nobody.
+bool RunsAsRoot();
+constexpr uid_t UnprivilegedUser = 65534;
+constexpr gid_t UnprivilegedGroup = 65534;
+// The owner a child started with asUnprivilegedUser has: nobody under root, else the test's own user.
+void GiveToChildUser(const std::filesystem::path& path);
+
+// The exit code when the child exited, -1 when a signal ended it.
+int ExitCode(int waitStatus);
+
+// The lines of text that start with the prefix.
+std::vector<std::string> LinesStartingWith(const std::string& text, std::string_view prefix);
+
+} // namespace reliability
