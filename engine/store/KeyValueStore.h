@@ -24,7 +24,8 @@ namespace engine {
 //   permission, held by another process, no store file can be created) leaves the file and its companions
 //   where they are and writes nothing to them: one error names the path and the reason, and the session runs
 //   on an in-memory store. A readable store is never moved aside or changed.
-// - A failed read or write is logged with the file's path; reads then return the default.
+// - A failed read or write is logged with the file's path; reads then return the default. While writes go on
+//   failing (a full disk) only the first is logged, until one succeeds again.
 //
 // Main thread only: there is no locking, and the connection must not be shared across fork().
 class KeyValueStore {

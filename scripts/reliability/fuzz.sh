@@ -2,17 +2,20 @@
 # The content loaders' libFuzzer targets (fuzz/), built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer into build/fuzz.
 #   scripts/reliability/fuzz.sh replay         every seed and kept crash input once, as CI does
-#   scripts/reliability/fuzz.sh run [SECONDS]  all fuzzers at once for SECONDS each (default 600), growing a
-#                                              working corpus in build/fuzz/corpus/<fuzzer>; a crash input
-#                                              lands in build/fuzz/crashes/, each fuzzer's output in
-#                                              build/fuzz/<fuzzer>.log
+#   scripts/reliability/fuzz.sh run [SECONDS [FUZZER...]]
+#       the fuzzers (all unless named) at once for SECONDS each (default 600), growing a working corpus in
+#       build/fuzz/corpus/<fuzzer>; an input that crashes or takes over 10 s lands in build/fuzz/crashes/,
+#       each fuzzer's output in build/fuzz/<fuzzer>.log
 set -euo pipefail
 PIXEL_CLOUD_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$PIXEL_CLOUD_ROOT/scripts/setup.sh"
 
 mode="${1:-replay}"
 seconds="${2:-600}"
-fuzzers=(database_file_fuzzer scene_settings_fuzzer png_file_fuzzer)
+fuzzers=("${@:3}")
+if [ ${#fuzzers[@]} -eq 0 ]; then
+    fuzzers=(database_file_fuzzer scene_settings_fuzzer png_file_fuzzer)
+fi
 build="$PIXEL_CLOUD_ROOT/build/fuzz"
 
 pixel_cloud_install_packages
@@ -35,7 +38,7 @@ run)
     pids=()
     for fuzzer in "${fuzzers[@]}"; do
         mkdir -p "$build/corpus/$fuzzer"
-        "$build/fuzz/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+        "$build/fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
             -artifact_prefix="$build/crashes/$fuzzer-" \
             "$build/corpus/$fuzzer" "$PIXEL_CLOUD_ROOT/fuzz/corpus/$fuzzer" >"$build/$fuzzer.log" 2>&1 &
         pids+=($!)

@@ -60,8 +60,8 @@ std::map<std::string, std::string> FolderContents(const std::filesystem::path& f
 std::vector<std::string> MovedAside(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
-        if (const std::string name = entry.path().filename().string();
-            name.starts_with("store.sqlite.damaged-")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("store.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
             names.push_back(name);
         }
     }

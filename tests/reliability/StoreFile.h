@@ -22,7 +22,8 @@ struct StoreFile {
 // The files in the folder with their bytes, for showing that a probe left them alone.
 std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder);
 
-// The names in the folder that a store moved aside has ("store.sqlite.damaged-...").
+// The names of the store files moved aside in the folder ("store.sqlite.damaged-..."), without their
+// companions.
 std::vector<std::string> MovedAside(const std::filesystem::path& folder);
 
 } // namespace reliability
