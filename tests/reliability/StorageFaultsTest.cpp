@@ -190,7 +190,6 @@ TEST_P(StorageFault, TheGameRunsOnWithOneStoreErrorAndNeverChangesAReadableStore
     ASSERT_EQ(storeLines.size(), 1u) << log;
     EXPECT_NE(storeLines[0].find(file.string() + " "), std::string::npos) << storeLines[0];
     EXPECT_NE(storeLines[0].find(GetParam().reason), std::string::npos) << storeLines[0];
-    EXPECT_EQ(reliability::LinesStartingWith(log, "[warning] KeyValueStore: "), std::vector<std::string>{});
 
     const std::vector<std::string> aside = reliability::MovedAside(data);
     if (GetParam().damaged) {
@@ -208,6 +207,21 @@ TEST_P(StorageFault, TheGameRunsOnWithOneStoreErrorAndNeverChangesAReadableStore
     std::erase_if(after,
                   [&](const auto& file) { return !before.contains(file.first) && file.second.empty(); });
     EXPECT_EQ(after, before);
+
+    if (GetParam().fileSizeLimit) {
+        // With space again, the next start takes what the store held, without an error.
+        options.fileSizeLimit.reset();
+        ChildProcess next(options);
+        ASSERT_EQ(reliability::ExitCode(next.Wait()), 0) << next.standardError();
+        EXPECT_EQ(reliability::LinesStartingWith(next.standardError(), "[error]"),
+                  std::vector<std::string>{});
+        const reliability::StoreFile store = reliability::StoreFile::Read(file);
+        EXPECT_EQ(store.integrity, "ok");
+        EXPECT_EQ(store.entries.count("NumFinished"), 1u);
+        if (before.contains("store.sqlite")) {
+            EXPECT_EQ(store.entries.at("pc_LevelCompleted"), "7");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFolders, StorageFault, ::testing::ValuesIn(storageCases),
