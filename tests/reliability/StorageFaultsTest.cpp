@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -124,7 +125,7 @@ const StorageCase storageCases[] = {
      },
      {},
      true,
-     "damaged",
+     "database disk image is malformed",
      std::nullopt},
     {"foreign_database", MakeForeignDatabase, {}, true, "not a key-value store", std::nullopt},
     {"folder_in_its_place",
@@ -228,3 +229,25 @@ INSTANTIATE_TEST_SUITE_P(DataFolders, StorageFault, ::testing::ValuesIn(storageC
                          [](const ::testing::TestParamInfo<StorageCase>& info) { return info.param.name; });
 
 } // namespace
+
+// The lock that keeps a second game off a data folder holds on a folder the player cannot write too.
+TEST(ReadOnlyDataFolder, StillKeepsASecondGameAway) {
+    testing_support::TempFolder root;
+    fs::permissions(root.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path data = root.path() / "data";
+    fs::create_directory(data);
+    MakeStore(data);
+    const Permissions permissions(data, {"store.sqlite", "."});
+    reliability::ChildOptions options;
+    options.arguments = {PIXEL_CLOUD_BINARY, "--picture", "gallery:0", "--data-dir", data.string()};
+    options.asUnprivilegedUser = true;
+    ChildProcess first(options);
+    ASSERT_TRUE(first.WaitForError("Analytics: design event FirstTry\n")) << first.standardError();
+
+    ChildProcess second(options);
+    EXPECT_EQ(reliability::ExitCode(second.Wait()), 1) << second.standardError();
+    EXPECT_NE(second.standardError().find("the game is already running with that folder"), std::string::npos)
+        << second.standardError();
+    first.Signal(SIGTERM);
+    EXPECT_EQ(reliability::ExitCode(first.Wait()), 128 + SIGTERM) << first.standardError();
+}
