@@ -26,7 +26,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -107,7 +109,7 @@ engine::Transform* FindDescendant(engine::Transform& parent, const std::string& 
 // The game's counters that only ever rise, by their names in the store.
 class ProgressReporter {
 public:
-    explicit ProgressReporter(const std::string& keyPrefix) {
+    ProgressReporter(const std::string& keyPrefix, int galleryPictures) {
         const auto add = [&](const game::SaveKey<int>& key) {
             keys.push_back((key.scope() == game::KeyScope::Prefixed ? keyPrefix : "") + key.name());
         };
@@ -116,7 +118,7 @@ public:
         add(game::SaveKeys::FirstTry);
         add(game::SaveKeys::TotalFinished);
         add(game::SaveKeys::IsPolicyAgree);
-        for (int picture = 0; picture < 32; ++picture) {
+        for (int picture = 0; picture < galleryPictures; ++picture) {
             add(game::SaveKeys::PictureComplete.At(picture));
         }
     }
@@ -141,7 +143,9 @@ private:
 class Session {
 public:
     Session(const std::filesystem::path& folder, unsigned seed, std::optional<game::PictureChoice> level)
-        : game(folder, seed, level), reporter(game.settings.keyPrefix) {
+        : game(folder, seed, level),
+          reporter(game.settings.keyPrefix,
+                   static_cast<int>(game::DataBaseGetter::Instance().galleryDatabase->pictures.size())) {
         reporter.Report();
     }
 
