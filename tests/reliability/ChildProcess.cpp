@@ -1,9 +1,11 @@
 #include "tests/reliability/ChildProcess.h"
 
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +51,25 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
     return pointers;
 }
 
+// Root keeps after exec what its bounding and inheritable sets hold, so the capabilities that override file
+// permissions go from both.
+bool DropPermissionOverrides() {
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        if (prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) {
+            return false;
+        }
+    }
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, sets) != 0) {
+        return false;
+    }
+    for (__user_cap_data_struct& set : sets) {
+        set.inheritable = 0;
+    }
+    return syscall(SYS_capset, &header, sets) == 0;
+}
+
 // Between fork and exec: only calls that are safe in the child of a process that may have threads.
 [[noreturn]] void BecomeChild(const ChildOptions& options, int outputWrite, int errorWrite, char** argv,
                               char** envp) {
@@ -71,8 +92,7 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
             _exit(126);
         }
     }
-    if (options.asUnprivilegedUser && geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(UnprivilegedGroup) != 0 || setuid(UnprivilegedUser) != 0)) {
+    if (options.obeyFilePermissions && geteuid() == 0 && !DropPermissionOverrides()) {
         _exit(126);
     }
     execve(argv[0], argv, envp);
@@ -173,12 +193,6 @@ int ChildProcess::Wait() {
 
 bool RunsAsRoot() {
     return geteuid() == 0;
-}
-
-void GiveToChildUser(const std::filesystem::path& path) {
-    if (RunsAsRoot() && ::chown(path.c_str(), UnprivilegedUser, UnprivilegedGroup) != 0) {
-        throw std::runtime_error("cannot give " + path.string() + " to nobody");
-    }
 }
 
 int ExitCode(int waitStatus) {

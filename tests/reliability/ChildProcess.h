@@ -19,9 +19,9 @@ struct ChildOptions {
     std::vector<std::string> environment;
     // RLIMIT_FSIZE for the child, with SIGXFSZ ignored, so writes past it fail as on a full disk.
     std::optional<rlim_t> fileSizeLimit;
-    // Run as another user than the test's. Root ignores file permissions, so a test run as root that needs
-    // them to bite runs its child as nobody; any other user runs it as itself.
-    bool asUnprivilegedUser = false;
+    // Root ignores file permissions; with this set, a child of root runs without the capabilities that let
+    // it (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER), so permissions bite as for any player.
+    bool obeyFilePermissions = false;
 };
 
 // A program started for a reliability probe. Its stdout and stderr are pipes the test reads, never files,
@@ -56,12 +56,7 @@ private:
     int status = 0;
 };
 
-// Root's stand-in for a player without root: the user nobody.
 bool RunsAsRoot();
-constexpr uid_t UnprivilegedUser = 65534;
-constexpr gid_t UnprivilegedGroup = 65534;
-// The owner a child started with asUnprivilegedUser has: nobody under root, else the test's own user.
-void GiveToChildUser(const std::filesystem::path& path);
 
 // The exit code when the child exited, -1 when a signal ended it.
 int ExitCode(int waitStatus);

@@ -1,8 +1,8 @@
 // The game binary on a data folder whose store is damaged or cannot be written: it runs on (here 30 frames
 // of a gallery picture opened at once, which writes to the store) and exits normally, with one error from
 // the store naming the file and the reason. A damaged store is moved aside and a fresh one takes the run's
-// writes; a readable store is never moved aside or changed. Under root the game runs as nobody, so the
-// permission cases bite wherever the test runs.
+// writes; a readable store is never moved aside or changed. Under root the game runs without the
+// capabilities that override file permissions, so the permission cases bite wherever the test runs.
 #include "engine/runtime/Application.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/reliability/ChildProcess.h"
@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using reliability::ChildProcess;
-using reliability::GiveToChildUser;
 using reliability::RunsAsRoot;
 
 // A store a player's earlier runs left: its values checkpointed into the file, with a long text so that
@@ -58,39 +57,40 @@ void MakeForeignDatabase(const fs::path& folder) {
     sqlite3_close(db);
 }
 
-// Under root the child runs as nobody, so what the child may write is given to nobody, and what it may not
-// stays root's; any other user clears the write bits of what the child may not write (and sets them again
-// at the end, so the folder can be removed).
-class Permissions {
+// Clears the write bits of what the child may not write, and sets them again at the end so the folder can
+// be removed. The child obeys them even under root (ChildOptions::obeyFilePermissions).
+class ReadOnly {
 public:
-    Permissions(const fs::path& folder, const std::vector<const char*>& readOnly) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            GiveToChildUser(entry.path());
-        }
-        GiveToChildUser(folder);
-        for (const char* name : readOnly) {
-            const fs::path path = (folder / name).lexically_normal();
-            if (RunsAsRoot()) {
-                EXPECT_EQ(::chown(path.c_str(), 0, 0), 0) << path;
-            } else {
-                fs::permissions(path, WriteBits, fs::perm_options::remove);
-                locked.push_back(path);
-            }
+    ReadOnly(const fs::path& folder, const std::vector<const char*>& names) {
+        for (const char* name : names) {
+            paths.push_back((folder / name).lexically_normal());
+            fs::permissions(paths.back(), WriteBits, fs::perm_options::remove);
         }
     }
-    ~Permissions() {
-        for (const fs::path& path : locked) {
+    ~ReadOnly() {
+        for (const fs::path& path : paths) {
             fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
         }
     }
-    Permissions(const Permissions&) = delete;
-    Permissions& operator=(const Permissions&) = delete;
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
 
 private:
     static constexpr fs::perms WriteBits =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    std::vector<fs::path> locked;
+    std::vector<fs::path> paths;
 };
+
+// A store whose pending -wal and its -shm a run as another user left behind: under root they go to the user
+// nobody, and for anyone they are read-only to the game.
+void MakeStoreWithCompanionsOfAnotherUser(const fs::path& folder) {
+    MakeStoreWithPendingLog(folder);
+    if (RunsAsRoot()) {
+        for (const char* companion : {"store.sqlite-wal", "store.sqlite-shm"}) {
+            ASSERT_EQ(::chown((folder / companion).c_str(), 65534, 65534), 0) << companion;
+        }
+    }
+}
 
 struct StorageCase {
     const char* name;
@@ -147,7 +147,7 @@ const StorageCase storageCases[] = {
      "attempt to write a readonly database",
      std::nullopt},
     {"companions_of_another_user",
-     MakeStoreWithPendingLog,
+     MakeStoreWithCompanionsOfAnotherUser,
      {"store.sqlite-wal", "store.sqlite-shm"},
      false,
      "attempt to write a readonly database",
@@ -167,19 +167,17 @@ class StorageFault : public ::testing::TestWithParam<StorageCase> {};
 
 TEST_P(StorageFault, TheGameRunsOnWithOneStoreErrorAndNeverChangesAReadableStore) {
     testing_support::TempFolder root;
-    // The child may be nobody, who must reach the folders.
-    fs::permissions(root.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const fs::path data = root.path() / "data";
     fs::create_directory(data);
     GetParam().make(data);
-    const Permissions permissions(data, GetParam().readOnly);
+    const ReadOnly readOnly(data, GetParam().readOnly);
     const std::map<std::string, std::string> before = StoreFiles(data);
 
     reliability::ChildOptions options;
     options.arguments = {PIXEL_CLOUD_BINARY, "--picture",  "gallery:0", "--frames", "30",
                          "--data-dir",       data.string()};
     options.fileSizeLimit = GetParam().fileSizeLimit;
-    options.asUnprivilegedUser = true;
+    options.obeyFilePermissions = true;
     ChildProcess game(options);
     const int status = game.Wait();
     const std::string& log = game.standardError();
@@ -237,10 +235,10 @@ TEST(ReadOnlyDataFolder, StillKeepsASecondGameAway) {
     const fs::path data = root.path() / "data";
     fs::create_directory(data);
     MakeStore(data);
-    const Permissions permissions(data, {"store.sqlite", "."});
+    const ReadOnly readOnly(data, {"store.sqlite", "."});
     reliability::ChildOptions options;
     options.arguments = {PIXEL_CLOUD_BINARY, "--picture", "gallery:0", "--data-dir", data.string()};
-    options.asUnprivilegedUser = true;
+    options.obeyFilePermissions = true;
     ChildProcess first(options);
     ASSERT_TRUE(first.WaitForError("Analytics: design event FirstTry\n")) << first.standardError();
 
