@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -26,16 +27,13 @@ std::string_view VariableName(std::string_view entry) {
     return entry.substr(0, entry.find('='));
 }
 
-std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra) {
+std::vector<std::string> ChildEnvironment() {
     std::vector<std::string> entries{"LSAN_OPTIONS=suppressions=" + std::string(PIXELCLOUD_SOURCE_DIR) +
                                      "/scripts/lsan-suppressions.txt"};
-    entries.insert(entries.end(), extra.begin(), extra.end());
-    std::vector<std::string> replaced{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    for (const std::string& entry : entries) {
-        replaced.emplace_back(VariableName(entry));
-    }
+    const std::string_view replaced[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "LSAN_OPTIONS"};
     for (char** variable = environ; *variable; ++variable) {
-        if (std::find(replaced.begin(), replaced.end(), VariableName(*variable)) == replaced.end()) {
+        if (std::find(std::begin(replaced), std::end(replaced), VariableName(*variable)) ==
+            std::end(replaced)) {
             entries.emplace_back(*variable);
         }
     }
@@ -114,7 +112,7 @@ void AppendAvailable(int& descriptor, std::string& text) {
 
 ChildProcess::ChildProcess(const ChildOptions& options) {
     std::vector<std::string> argumentTexts = options.arguments;
-    std::vector<std::string> environmentTexts = ChildEnvironment(options.environment);
+    std::vector<std::string> environmentTexts = ChildEnvironment();
     std::vector<char*> argv = NullTerminated(argumentTexts);
     std::vector<char*> envp = NullTerminated(environmentTexts);
     int outputFds[2];

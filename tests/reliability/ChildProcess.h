@@ -4,7 +4,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +14,6 @@ namespace reliability {
 struct ChildOptions {
     // The program first, then its arguments.
     std::vector<std::string> arguments;
-    // "NAME=value" entries set on top of the test's environment, which the child gets without a display.
-    std::vector<std::string> environment;
     // RLIMIT_FSIZE for the child, with SIGXFSZ ignored, so writes past it fail as on a full disk.
     std::optional<rlim_t> fileSizeLimit;
     // Root ignores file permissions; with this set, a child of root runs without the capabilities that let
@@ -24,9 +21,9 @@ struct ChildOptions {
     bool obeyFilePermissions = false;
 };
 
-// A program started for a reliability probe. Its stdout and stderr are pipes the test reads, never files,
-// so a fault the probe gives the child's disk cannot touch them. A child still running at the end is
-// killed.
+// A program started for a reliability probe, with the test's environment less any display and with the
+// repository's leak suppressions. Its stdout and stderr are pipes the test reads, never files, so a fault
+// the probe gives the child's disk cannot touch them. A child still running at the end is killed.
 class ChildProcess {
 public:
     explicit ChildProcess(const ChildOptions& options);
@@ -42,7 +39,6 @@ public:
     // Reads to the end of both pipes and returns the wait status; after two minutes the child is killed.
     int Wait();
 
-    pid_t pid() const { return child; }
     const std::string& standardOutput() const { return output; }
     const std::string& standardError() const { return errors; }
 
