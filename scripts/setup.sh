@@ -3,11 +3,18 @@
 
 PIXEL_CLOUD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev
     libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth)
+# Only the fuzz build (scripts/reliability/fuzz.sh) needs clang and its sanitizer and libFuzzer runtimes.
+PIXEL_CLOUD_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# pixel_cloud_install_packages [PACKAGES...]: the build's packages unless others are named.
 pixel_cloud_install_packages() {
+    local wanted=("$@")
+    if [ ${#wanted[@]} -eq 0 ]; then
+        wanted=("${PIXEL_CLOUD_PACKAGES[@]}")
+    fi
     local missing=()
     local package
-    for package in "${PIXEL_CLOUD_PACKAGES[@]}"; do
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi

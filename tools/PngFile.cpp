@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tools {
 
@@ -36,26 +38,59 @@ std::uint32_t BigEndian(const std::uint8_t* bytes) {
            static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
 }
 
-// The size from a PNG's header chunk, which a PNG starts with right after its signature; or why there is
-// none.
-std::optional<game::TextureSize> ReadSize(const std::filesystem::path& path, std::string& error) {
-    static constexpr std::array<std::uint8_t, 16> start = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    std::array<std::uint8_t, 24> header{};
+// The file's bytes; or why there are none.
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot be opened";
         return std::nullopt;
     }
-    in.read(reinterpret_cast<char*>(header.data()), header.size());
-    const std::uint32_t width = BigEndian(&header[16]);
-    const std::uint32_t height = BigEndian(&header[20]);
-    if (!in || !std::equal(start.begin(), start.end(), header.begin()) || width == 0 || height == 0 ||
-        width > INT_MAX || height > INT_MAX) {
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The size from a PNG's header chunk, which a PNG starts with right after its signature; or why there is
+// none.
+std::optional<game::TextureSize> ReadSize(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    static constexpr std::array<std::uint8_t, 16> start = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (bytes.size() < 24 || !std::equal(start.begin(), start.end(), bytes.begin())) {
+        error = "is not a PNG file";
+        return std::nullopt;
+    }
+    const std::uint32_t width = BigEndian(&bytes[16]);
+    const std::uint32_t height = BigEndian(&bytes[20]);
+    if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX) {
         error = "is not a PNG file";
         return std::nullopt;
     }
     return game::TextureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// SDL_image ignores a short read, so libpng given a chunk that runs past the end of the file goes on
+// reading stale bytes, for ever when they repeat the chunk. Every chunk up to IEND must lie in the file.
+std::optional<std::string> FindChunkFault(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::size_t signatureSize = 8;
+    constexpr std::size_t chunkFrame = 12;
+    for (std::size_t at = signatureSize;;) {
+        if (bytes.size() - at < chunkFrame) {
+            return "ends before its IEND chunk";
+        }
+        const std::uint32_t length = BigEndian(&bytes[at]);
+        const std::string type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        if (length > bytes.size() - at - chunkFrame) {
+            return "is cut short: its chunk at byte " + std::to_string(at) + " claims " +
+                   std::to_string(length) + " bytes, past the end of the file";
+        }
+        if (type == "IEND") {
+            return std::nullopt;
+        }
+        at += chunkFrame + length;
+    }
 }
 
 // SDL_image keeps an indexed image's indices as the file has them and its palette as long as the file's;
@@ -84,14 +119,18 @@ std::optional<std::string> FindIndexFault(SDL_Surface& surface) {
 
 game::TextureRead PngFile::Read(const std::filesystem::path& path, int maxTexels) {
     std::string error;
-    const std::optional<game::TextureSize> size = ReadSize(path, error);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
+    const std::optional<game::TextureSize> size = bytes ? ReadSize(*bytes, error) : std::nullopt;
     if (!size) {
         return game::TextureRead::Failure(error);
     }
     if (static_cast<long long>(size->width) * size->height > maxTexels) {
         return game::TextureRead::TooLarge(*size);
     }
-    Surface loaded(IMG_Load(path.c_str()));
+    if (const std::optional<std::string> fault = FindChunkFault(*bytes)) {
+        return game::TextureRead::Failure(*fault);
+    }
+    Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
     if (!loaded) {
         return game::TextureRead::Failure(IMG_GetError());
     }

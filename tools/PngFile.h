@@ -12,8 +12,9 @@ namespace tools {
 class PngFile {
 public:
     // Reads the texels, or only the size of an image with more than maxTexels texels, taken from the
-    // file's header without decoding it. Refuses a file that is not a PNG, and an indexed image with a
-    // pixel whose index is past its palette.
+    // file's header without decoding it. Refuses a file that is not a PNG, one whose chunks run past its
+    // end or that ends before its IEND chunk, and an indexed image with a pixel whose index is past its
+    // palette.
     static game::TextureRead Read(const std::filesystem::path& path, int maxTexels = INT_MAX);
     // Writes 8-bit RGBA, each channel rounded to the nearest byte, through a temporary file and a rename.
     static game::DataResult Write(const std::filesystem::path& path, const game::Texture& texture);

@@ -58,10 +58,24 @@ std::filesystem::path ResolveFolder(const std::filesystem::path& requested) {
     return folder;
 }
 
+// A folder the player may read but not write still gets locked, through its lock file opened for reading
+// or through the folder itself, so the game runs on it (with its store in memory) and a second game is
+// still refused.
+int OpenLockFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }
+    }
+    return descriptor;
+}
+
 // The descriptor holding the folder's lock; closing it releases the lock.
 int LockFolder(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / LockFileName;
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int descriptor = OpenLockFile(folder, file);
     if (descriptor < 0) {
         throw std::runtime_error("cannot create the lock file " + file.string() + ": " + ErrnoText(errno));
     }

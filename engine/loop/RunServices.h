@@ -24,7 +24,8 @@ struct RunSettings {
 // run's Engine, whose construction resets them, and before anything uses them.
 //
 // Construction: the data folder is made absolute once, created and locked for the run (a lock file in it,
-// held with flock, so a second process on the same folder is refused while this run lives); Application
+// held with flock, so a second process on the same folder is refused while this run lives; a folder the
+// player may read but not write is locked all the same, and its store then runs in memory); Application
 // takes it as the persistent data path, the shared random generator is seeded and the language override is
 // set. The store opens in that folder on first use.
 // InstallAnalytics and InstallAdvertising put the run's clients in place; without them the default desktop

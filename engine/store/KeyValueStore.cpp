@@ -50,6 +50,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // before it closes.
 struct Connection {
     std::string name;
+    // Set by a failed write and cleared by the next one that succeeds.
+    bool writesFailing = false;
     Database db;
     Statement select;
     Statement upsert;
@@ -140,6 +142,11 @@ Database OpenDatabase(const std::string& location) {
     Database db(raw);
     if (code != SQLITE_OK) {
         throw StoreFailure{code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
+    }
+    // SQLite opens a file it may not write read-only without saying so; with writable companions beside
+    // it, the store would then open and fail every Set.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        throw StoreFailure{SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY)};
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // Until the file is known to be a store, closing must not checkpoint into it or delete its -wal: a file
@@ -312,19 +319,31 @@ void NotifyCommit() {
     }
 }
 
+// A full or failing disk fails every write until it has room again, so only the first failure of a streak
+// is reported: one fault, one error.
+void ReportWrite(Connection& store, bool written, const std::string& what) {
+    if (written && store.writesFailing) {
+        Log::Info("KeyValueStore: writes to " + store.name + " succeed again");
+    } else if (!written && !store.writesFailing) {
+        Log::Error("KeyValueStore: cannot " + what + " in " + store.name + ": " +
+                   sqlite3_errmsg(store.db.get()) +
+                   "; further failed writes are not reported until one succeeds");
+    }
+    store.writesFailing = !written;
+    if (written) {
+        NotifyCommit();
+    }
+}
+
 // Runs one of the cached write statements with key bound first and bindValue adding the rest.
 template <typename BindValue>
 void Write(Statement Connection::*which, const char* action, const std::string& key, BindValue bindValue) {
-    const Connection& store = Store();
+    Connection& store = Store();
     sqlite3_stmt* statement = (store.*which).get();
     const StatementUse use(statement);
     BindText(statement, 1, key);
     bindValue(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        ReportFailure(store, std::string(action) + " '" + key + "'");
-        return;
-    }
-    NotifyCommit();
+    ReportWrite(store, sqlite3_step(statement) == SQLITE_DONE, std::string(action) + " '" + key + "'");
 }
 
 } // namespace
@@ -387,13 +406,9 @@ void KeyValueStore::DeleteKey(const std::string& key) {
 }
 
 void KeyValueStore::DeleteAll() {
-    const Connection& store = Store();
+    Connection& store = Store();
     const StatementUse use(store.removeAll.get());
-    if (sqlite3_step(store.removeAll.get()) != SQLITE_DONE) {
-        ReportFailure(store, "delete all keys");
-        return;
-    }
-    NotifyCommit();
+    ReportWrite(store, sqlite3_step(store.removeAll.get()) == SQLITE_DONE, "delete all keys");
 }
 
 void KeyValueStore::SetCommitListener(std::function<void()> listener) {

@@ -25,7 +25,8 @@ namespace engine {
 //   permission, held by another process, no store file can be created) leaves the file and its companions
 //   where they are and writes nothing to them: one error names the path and the reason, and the session runs
 //   on an in-memory store. A readable store is never moved aside or changed.
-// - A failed read or write is logged with the file's path; reads then return the default.
+// - A failed read or write is logged with the file's path; reads then return the default. While writes go on
+//   failing (a full disk) only the first is logged, until one succeeds again.
 // - The commit listener, when one is set, is called after every Set, DeleteKey and DeleteAll that was
 //   committed, and after no refused or failed one: the browser build copies the file to lasting storage then.
 //

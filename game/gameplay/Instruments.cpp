@@ -3,7 +3,8 @@
 namespace game {
 
 void Instruments::CallDelayed(std::function<void()> action, float seconds) {
-    Instance().StartRoutine(DelayRoutine(std::move(action), seconds));
+    Instruments& instruments = Instance();
+    instruments.StartRoutine(instruments.DelayRoutine(std::move(action), seconds));
 }
 
 engine::Routine Instruments::DelayRoutine(std::function<void()> action, float seconds) {

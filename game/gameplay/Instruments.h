@@ -13,7 +13,9 @@ public:
     static void CallDelayed(std::function<void()> action, float seconds);
 
 private:
-    static engine::Routine DelayRoutine(std::function<void()> action, float seconds);
+    // A member, not a static: clang 14 cannot build a free coroutine under -fsanitize=function with
+    // coverage instrumentation, as the fuzz build has.
+    engine::Routine DelayRoutine(std::function<void()> action, float seconds);
 };
 
 } // namespace game

@@ -325,6 +325,7 @@ TEST(DesktopAdvertising, OnTheMainThreadCallbacksArriveInTheFramesAfterTheLatenc
             },
         .opening = inFrame("opening"),
         .closed = inFrame("closed"),
+        .leavingApplication = inFrame("leaving"),
     });
 
     ad->LoadAd({});
