@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
@@ -29,6 +30,11 @@ void Cell::OnCellTapped() {
         ShowFinishedPicture();
         break;
     case CellState::Locked:
+        AdsManager::ShowRewarded([self = engine::Ref<Cell>(this)] {
+            if (self) {
+                self->OnUnlockAdWatched();
+            }
+        });
         break;
     }
 }

@@ -20,7 +20,8 @@ enum class CellState { Open = 0, Locked = 1, Completed = 2 };
 // follows the save store: the finished sprite once the picture is complete, a lock with the watched and
 // needed ad counts while it still needs rewarded ads, otherwise the picture's number (index + 1).
 //
-// Tapping it starts the level, or shows the finished picture on the win screen.
+// Tapping it starts the level, shows the finished picture on the win screen, or asks for a rewarded ad
+// towards opening a locked picture.
 //
 // The faces are set in the editor: openGroup's object carries a Text for the number, lockGroup has a child
 // object "Text" with a Text for the counts and must be active from the start, completeGroup's object

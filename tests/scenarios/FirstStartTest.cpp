@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GroupsController.h"
 #include "game/gallery/PuzzleController.h"
@@ -177,5 +178,46 @@ TEST(SecondStart, ACompletedPictureShowsOnTheWinScreenAndAPuzzlePartIsPlayedFrom
     game.Tap(*game::PuzzleScreen::Instance().backButton->gameObject());
     EXPECT_TRUE(game.StepUntilShown(Ui().galleryPanel));
     EXPECT_FALSE(set.gameObject()->activeSelf()) << "the set is put away once the gallery is back";
+    ExpectNoErrors(game);
+}
+
+TEST(SecondStart, ALockedPictureOpensOnceItsRewardedAdsHaveBeenWatchedToTheEnd) {
+    testing_support::TempFolder data;
+    PlayTheTutorial(data.path());
+    MainSceneRun game(data.path(), 5);
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    game::Cell* found = nullptr;
+    for (int index = 0; game::Cell* cell = game::GroupsController::Instance().CellShowing(index); ++index) {
+        if (cell->state() == game::CellState::Locked) {
+            found = cell;
+            break;
+        }
+    }
+    ASSERT_NE(found, nullptr);
+    game::Cell& cell = *found;
+    const int needed = game::DataBaseGetter::Instance()
+                           .galleryDatabase->pictures[static_cast<std::size_t>(cell.index())]
+                           .countAdsForOpen;
+
+    ScrollToMiddle(game, *cell.gameObject());
+    for (int watched = 0; watched < needed; ++watched) {
+        SCOPED_TRACE("ad " + std::to_string(watched + 1) + " of " + std::to_string(needed));
+        EXPECT_EQ(cell.state(), game::CellState::Locked);
+        game.ads.Send(engine::AdFormat::Rewarded, testing_support::ScriptedAdvertising::Callback::Loaded);
+        game.run.Step();
+        game.Tap(*cell.gameObject());
+        EXPECT_EQ(game.ads.newest(engine::AdFormat::Rewarded).shows, watched + 1);
+        EXPECT_TRUE(Shown(Ui().galleryPanel)) << "the gallery stays under the ad";
+        game.ads.Send(engine::AdFormat::Rewarded, testing_support::ScriptedAdvertising::Callback::Rewarded);
+        game.ads.Send(engine::AdFormat::Rewarded, testing_support::ScriptedAdvertising::Callback::Closed);
+        game.run.Step(60);
+        game::AdsManager& ads = game::AdsManager::Instance();
+        ASSERT_TRUE(ads.grantedPanel->gameObject()->activeSelf());
+        game.Tap(*ads.grantedPanel->transform()->Find("Done")->gameObject());
+    }
+    EXPECT_EQ(cell.state(), game::CellState::Open);
+    EXPECT_EQ(KeyValueStore::GetInt("pc_Picture" + std::to_string(cell.index()) + "CountAds", 0), needed);
+    game.Tap(*cell.gameObject());
+    EXPECT_TRUE(game.StepUntilShown(Ui().gamePanel)) << "the opened picture plays";
     ExpectNoErrors(game);
 }
