@@ -9,10 +9,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMouseEvents.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/Rate.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GalleryNavigation.h"
 #include "game/gallery/GroupsController.h"
@@ -26,12 +29,14 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/startup/LumivaroLogoScript.h"
 #include "game/startup/StartPrivacyPolicy.h"
+#include "game/ui/GameScreen.h"
 #include "game/ui/WinScreen.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -50,6 +55,10 @@ constexpr int TurningShotFrame = 4;
 constexpr float EdgeMargin = 2;
 // Strokes that scroll the gallery to an element; the longest gallery takes a few.
 constexpr int MaxScrollStrokes = 20;
+// A locked picture is tapped at most this many times, each asking for one rewarded ad.
+constexpr int MaxAdAttempts = 12;
+// The hint's turn takes about two seconds of game time.
+constexpr float HintTurnSeconds = 2.5f;
 
 engine::AdOverlay::View AdOverlay() {
     return engine::AdOverlay::Current();
@@ -96,8 +105,9 @@ void DemoPlayer::Update() {
 }
 
 // The first start as a new player meets it: the splash, the consent, the tutorial's pictures each through the
-// win screen, then the gallery: a picture of it, a locked one, a puzzle set's part, and a long scroll back
-// up.
+// win screen, then the gallery: a picture of it with the interstitial after it, a locked one opened with a
+// rewarded ad, a puzzle set's part, the opened picture played with a paid hint and the rate prompt after it
+// answered "later", and a long scroll back up.
 engine::Routine DemoPlayer::Play() {
     co_await PlaySplash();
     if (!failureText.empty()) {
@@ -118,7 +128,13 @@ engine::Routine DemoPlayer::Play() {
         co_await PlayGallery();
     }
     if (failureText.empty()) {
+        co_await UnlockPicture();
+    }
+    if (failureText.empty()) {
         co_await PlayPuzzleSet();
+    }
+    if (failureText.empty()) {
+        co_await PlayWithHint();
     }
     if (failureText.empty()) {
         co_await ScrollGallery();
@@ -184,11 +200,9 @@ engine::Routine DemoPlayer::PlayFirstStart() {
     }
 }
 
-// An open picture played from its cell, then a tap on a locked one.
+// An open picture played from its cell; the interstitial that comes after the fourth level is closed.
 engine::Routine DemoPlayer::PlayGallery() {
-    game::UIController& ui = game::UIController::Instance();
-    game::GroupsController& groups = game::GroupsController::Instance();
-    game::Cell* open = groups.CellShowing(3);
+    game::Cell* open = game::GroupsController::Instance().CellShowing(3);
     if (!open) {
         Fail("the gallery has no fourth picture");
         co_return;
@@ -200,15 +214,120 @@ engine::Routine DemoPlayer::PlayGallery() {
         co_return;
     }
     TapOn(*game::WinScreen::Instance().continueButton->gameObject());
-    co_await WaitUntilShown(ui.galleryPanel, "the gallery after a picture");
+    co_await WaitUntilShown(game::UIController::Instance().galleryPanel, "the gallery after a picture");
+}
+
+// The locked picture that needs the fewest ads, tapped until it opens: each tap asks for a rewarded ad,
+// watched to its end, and the reward's popup is closed. An ad that has not loaded yet leaves only the
+// pending popup, which is closed before the next try.
+engine::Routine DemoPlayer::UnlockPicture() {
+    game::Cell* locked = FewestAdsLocked();
+    if (!locked) {
+        Fail("the gallery has no locked picture");
+        co_return;
+    }
+    unlocked = locked;
+    co_await ScrollToMiddle(*locked->gameObject());
+    co_await engine::WaitForSecondsRealtime{0.3f};
+    Capture("06-locked-picture");
+    game::AdsManager& ads = game::AdsManager::Instance();
+    bool rewardShot = false;
+    for (int attempt = 0; attempt < MaxAdAttempts && locked->state() == game::CellState::Locked; ++attempt) {
+        TapOn(*locked->gameObject());
+        co_await engine::WaitForSecondsRealtime{0.5f};
+        if (!AdOverlay().fullScreen) {
+            co_await ClosePopup(ads.pendingPanel, "Close");
+            co_await engine::WaitForSecondsRealtime{1};
+            continue;
+        }
+        co_await HandleAd("06");
+        co_await WaitUntilOpen(ads.grantedPanel, "the reward's popup");
+        if (!failureText.empty()) {
+            co_return;
+        }
+        if (!rewardShot) {
+            Capture("06-reward-earned");
+            rewardShot = true;
+        }
+        co_await ClosePopup(ads.grantedPanel, "Done");
+    }
+    if (locked->state() == game::CellState::Locked) {
+        Fail("the locked picture did not open after " + std::to_string(MaxAdAttempts) + " tries");
+        co_return;
+    }
+    Capture("06-picture-opened");
+}
+
+game::Cell* DemoPlayer::FewestAdsLocked() const {
+    game::GroupsController& groups = game::GroupsController::Instance();
+    const game::PictureDataBase& pictures = *game::DataBaseGetter::Instance().galleryDatabase;
+    game::Cell* fewest = nullptr;
     for (int index = 0; game::Cell* cell = groups.CellShowing(index); ++index) {
-        if (cell->state() == game::CellState::Locked) {
-            TapOn(*cell->gameObject());
-            co_await engine::WaitForSecondsRealtime{0.5f};
-            Capture("06-locked-picture");
-            break;
+        const auto adsNeeded = [&](const game::Cell& c) {
+            return pictures.pictures[static_cast<std::size_t>(c.index())].countAdsForOpen;
+        };
+        if (cell->state() == game::CellState::Locked && (!fewest || adsNeeded(*cell) < adsNeeded(*fewest))) {
+            fewest = cell;
         }
     }
+    return fewest;
+}
+
+// The picture opened with an ad, played as the sixth level: a hint bought with a rewarded ad turns it
+// close to its solution, and the rate prompt that the sixth level brings is answered "later".
+engine::Routine DemoPlayer::PlayWithHint() {
+    if (!unlocked) {
+        co_return;
+    }
+    co_await ScrollToMiddle(*unlocked->gameObject());
+    TapOn(*unlocked->gameObject());
+    co_await PlayPicture("10-hint-picture", true);
+    if (!failureText.empty()) {
+        co_return;
+    }
+    game::UIController& ui = game::UIController::Instance();
+    co_await WaitUntilShown(ui.ratePanel, "the rate prompt");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    Capture("10-rate-prompt");
+    TapOn(*ui.ratePanel->gameObject()->GetComponent<game::Rate>()->laterButton->gameObject());
+    co_await WaitUntilShown(ui.winPanel, "the win screen after the rate prompt");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    TapOn(*game::WinScreen::Instance().continueButton->gameObject());
+    co_await WaitUntilShown(ui.galleryPanel, "the gallery after the hinted picture");
+}
+
+// The hint as a player buys it: a touch once the game screen has come starts its timer, the offer comes once
+// the delay has passed and a rewarded ad is ready, and the ad watched to its end turns the cloud.
+engine::Routine DemoPlayer::TakeHint(const std::string& name) {
+    game::GameScreen& screen = game::GameScreen::Instance();
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    co_await engine::WaitUntil{[&] { return screen.inGame || engine::Time::unscaledTime() > waitEnd; }};
+    Lift();
+    pointer = ScreenSize() * 0.5f;
+    PushButton(true);
+    PushButton(false);
+    const auto offered = [&] { return screen.hintOffered && screen.hintOffer->Group().alpha == 1; };
+    co_await engine::WaitUntil{[&] { return offered() || engine::Time::unscaledTime() > waitEnd; }};
+    if (!offered()) {
+        Fail("no hint was offered in " + name);
+        co_return;
+    }
+    Capture(name + "-hint-offer");
+    TapOn(*screen.hintButton->gameObject());
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    co_await HandleAd(name.substr(0, 2));
+    game::AdsManager& ads = game::AdsManager::Instance();
+    co_await WaitUntilOpen(ads.grantedPanel, "the hint's reward popup");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    co_await ClosePopup(ads.grantedPanel, "Done");
+    co_await engine::WaitForSeconds{HintTurnSeconds};
+    Capture(name + "-hint-turned");
 }
 
 // The puzzle sets above the sections leave the cells below the gallery's fold, and a scrolled gallery
@@ -293,10 +412,10 @@ engine::Routine DemoPlayer::ScrollGallery() {
         co_return;
     }
     co_await engine::WaitForSecondsRealtime{0.5f};
-    Capture("10-gallery-scrolled");
+    Capture("11-gallery-scrolled");
     if (!navigation->shown()) {
         engine::Log::Info("Demo: the gallery is too short on this screen for its back-to-top button");
-        Capture("11-gallery-top");
+        Capture("12-gallery-top");
         co_return;
     }
     TapOn(*navigation->scrollTopButton->gameObject());
@@ -305,12 +424,13 @@ engine::Routine DemoPlayer::ScrollGallery() {
         return !navigation->scrollingToTop() || engine::Time::unscaledTime() > waitEnd + MaxWaitSeconds;
     }};
     co_await engine::WaitForSecondsRealtime{0.5f};
-    Capture("11-gallery-top");
+    Capture("12-gallery-top");
 }
 
-// One picture: the scattered cloud as rotation starts, the cloud turning, and the win screen over the
-// solved picture.
-engine::Routine DemoPlayer::PlayPicture(std::string name) {
+// One picture: the scattered cloud as rotation starts, the cloud turning (or the hint, when asked for), and
+// the win screen over the solved picture.
+engine::Routine DemoPlayer::PlayPicture(std::string name, bool takeHint) {
+    stage = name.substr(0, 2);
     game::PictureRotate& rotate = game::PictureRotate::Instance();
     const int finishedBefore = finishedCount;
     const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
@@ -321,6 +441,12 @@ engine::Routine DemoPlayer::PlayPicture(std::string name) {
         co_return;
     }
     Capture(name + "-scattered");
+    if (takeHint) {
+        co_await TakeHint(name);
+        if (!failureText.empty()) {
+            co_return;
+        }
+    }
     for (int frame = 0; rotate.RotationEnabled(); ++frame) {
         if (frame == MaxDragFrames) {
             Fail("picture " + name + " was not solved after " + std::to_string(frame) + " drags");
@@ -328,7 +454,7 @@ engine::Routine DemoPlayer::PlayPicture(std::string name) {
         }
         DragBy(game::DragPlanner::NextDrag(rotate.transform()->rotation(), rotate.targetAngles.front(),
                                            rotate.sensitivity, ScreenSize()));
-        if (frame == TurningShotFrame) {
+        if (frame == TurningShotFrame && !takeHint) {
             Capture(name + "-turning");
         }
         co_await engine::NextFrame{};
@@ -359,7 +485,7 @@ engine::Routine DemoPlayer::WaitUntilShown(engine::Ref<game::CanvasGroupAnimatio
     co_await engine::WaitUntil{
         [&] { return shown() || AdOverlay().fullScreen || engine::Time::unscaledTime() > waitEnd; }};
     if (AdOverlay().fullScreen) {
-        co_await CloseAd();
+        co_await HandleAd(stage);
         co_await WaitUntilShown(panel, what);
         co_return;
     }
@@ -368,23 +494,53 @@ engine::Routine DemoPlayer::WaitUntilShown(engine::Ref<game::CanvasGroupAnimatio
     }
 }
 
-// A full-screen ad in front of the game: a screenshot of it, then a tap on its close button.
-engine::Routine DemoPlayer::CloseAd() {
-    co_await engine::NextFrame{};
-    const engine::AdFormat format = AdOverlay().fullScreen->format;
-    Capture(NextAdShotName(format == engine::AdFormat::Interstitial ? "interstitial" : "rewarded"));
-    co_await engine::NextFrame{};
-    const Vector2 screen = ScreenSize();
-    const engine::PixelRect close = engine::AdOverlay::LayoutFor(screen.x, screen.y).closeButton;
-    Lift();
-    pointer = {close.left + close.width / 2, screen.y - (close.top + close.height / 2)};
-    PushButton(true);
-    PushButton(false);
-    co_await engine::NextFrame{};
+// The ad popups open with their "Show" animation; one has opened once that has ended.
+engine::Routine DemoPlayer::WaitUntilOpen(engine::Ref<engine::Animator> popup, std::string what) {
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    auto open = [&] { return popup && popup->gameObject()->activeSelf() && !popup->playing(); };
+    co_await engine::WaitUntil{[&] { return open() || engine::Time::unscaledTime() > waitEnd; }};
+    if (!open()) {
+        Fail(what + " never opened");
+    }
 }
 
-std::string DemoPlayer::NextAdShotName(const std::string& kind) {
-    return "ad-" + std::to_string(++adsSeen) + "-" + kind;
+// A tap on the popup's button, then the frames until its "Hide" has put it away.
+engine::Routine DemoPlayer::ClosePopup(engine::Ref<engine::Animator> popup, std::string button) {
+    if (!popup || !popup->gameObject()->activeSelf()) {
+        co_return;
+    }
+    TapOn(*popup->transform()->Find(button)->gameObject());
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    co_await engine::WaitUntil{[&] {
+        return !popup || !popup->gameObject()->activeSelf() || engine::Time::unscaledTime() > waitEnd;
+    }};
+}
+
+// A full-screen ad in front of the game, met as a player meets it: a screenshot, then an interstitial is
+// closed with its button and a rewarded video is watched to its end, which earns its reward.
+engine::Routine DemoPlayer::HandleAd(std::string shotPrefix) {
+    co_await engine::NextFrame{};
+    const std::optional<engine::AdOverlay::FullScreen> ad = AdOverlay().fullScreen;
+    if (!ad) {
+        co_return;
+    }
+    const bool interstitial = ad->format == engine::AdFormat::Interstitial;
+    Capture(shotPrefix + (interstitial ? "-interstitial" : "-rewarded-ad"));
+    co_await engine::NextFrame{};
+    if (interstitial) {
+        const Vector2 screen = ScreenSize();
+        const engine::PixelRect close = engine::AdOverlay::LayoutFor(screen.x, screen.y).closeButton;
+        Lift();
+        pointer = {close.left + close.width / 2, screen.y - (close.top + close.height / 2)};
+        PushButton(true);
+        PushButton(false);
+    }
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    co_await engine::WaitUntil{
+        [&] { return !AdOverlay().fullScreen || engine::Time::unscaledTime() > waitEnd; }};
+    if (AdOverlay().fullScreen) {
+        Fail("a full-screen ad never closed");
+    }
 }
 
 void DemoPlayer::TapOn(const engine::GameObject& element) {

@@ -3,6 +3,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/routines/Routine.h"
+#include "engine/ui/Animator.h"
+#include "game/gallery/Cell.h"
 #include "game/panels/CanvasGroupAnimation.h"
 
 #include <filesystem>
@@ -17,12 +19,13 @@ class SdlBackend;
 namespace app {
 
 // The self-playing demo: the game as a first-time player meets it, the splash's consent answered and its
-// logo seen, the privacy consent accepted, every
-// tutorial picture solved with real mouse drags pushed into SDL's event queue and continued from its win
-// screen with a real tap, up to the gallery; then a gallery picture, a tap on a locked one, a puzzle set's
-// part, and a long scroll down the gallery and back with its button. A screenshot of each screen. It lives in
-// the scene that survives loads and starts with the splash; it quits the application when done,
-// when the game stops making progress or when a screenshot cannot be written (failure() then says why).
+// logo seen, the privacy consent accepted, every tutorial picture solved with real mouse drags pushed into
+// SDL's event queue and continued from its win screen with a real tap, up to the gallery; then a gallery
+// picture with the interstitial after it, a locked picture opened with a rewarded ad, a puzzle set's part,
+// the opened picture with a paid hint and the rate prompt answered "later", and a long scroll down the
+// gallery and back with its button. A screenshot of each screen. It lives in the scene that survives loads
+// and starts with the splash; it quits the application when done, when the game stops making progress or
+// when a screenshot cannot be written (failure() then says why).
 //
 // It plans in the routine step, after PictureRotate has applied the frame's drag, so each drag is worked
 // out from the orientation that the previous one produced.
@@ -51,10 +54,15 @@ private:
     engine::Routine PlayPuzzleSet();
     engine::Routine ScrollGallery();
     engine::Routine ScrollToMiddle(const engine::GameObject& element);
-    engine::Routine PlayPicture(std::string name);
+    engine::Routine UnlockPicture();
+    game::Cell* FewestAdsLocked() const;
+    engine::Routine PlayWithHint();
+    engine::Routine TakeHint(const std::string& name);
+    engine::Routine PlayPicture(std::string name, bool takeHint = false);
     engine::Routine WaitUntilShown(engine::Ref<game::CanvasGroupAnimation> panel, std::string what);
-    engine::Routine CloseAd();
-    std::string NextAdShotName(const std::string& kind);
+    engine::Routine WaitUntilOpen(engine::Ref<engine::Animator> popup, std::string what);
+    engine::Routine ClosePopup(engine::Ref<engine::Animator> popup, std::string button);
+    engine::Routine HandleAd(std::string shotPrefix);
     void TapOn(const engine::GameObject& element);
     void Capture(const std::string& name);
     void Fail(std::string text);
@@ -69,7 +77,9 @@ private:
     std::size_t capturesSeen = 0;
     int solved = 0;
     int finishedCount = 0;
-    int adsSeen = 0;
+    // The screenshot number of the step under way, which the ads it meets are named after.
+    std::string stage = "00";
+    engine::Ref<game::Cell> unlocked;
     std::string failureText;
     engine::Vector2 pointer;
     bool pressed = false;

@@ -172,7 +172,8 @@ GameObject* AddScrolledContent(GameObject* viewport, const InterfaceKit& kit) {
 
 engine::Button* AddBackToTop(CanvasGroupAnimation* panel, const InterfaceKit& kit,
                              engine::RectTransform* content) {
-    GameObject* holder = kit.Element("Back to top", panel->transform(), {BottomRight, {-48, 60}, {160, 160}});
+    GameObject* holder =
+        kit.Element("Back to top", panel->transform(), {BottomRight, {-48, 60 + kit.footSpace}, {160, 160}});
     holder->AddComponent<engine::CanvasGroup>()->alpha = 0;
     engine::Button* button = kit.IconButton("Button", holder->transform(), {Centre, {}, {160, 160}}, kit.up);
     // Hidden by its scale too, so it takes no taps; set once its child is in place, since parenting keeps
@@ -227,7 +228,7 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
         groups->groups.emplace_back(AddSection(content->transform(), kit, section, first, gallery, cursor));
         first += section.pictures;
     }
-    Layout(content)->sizeDelta.y = cursor.y + 200;
+    Layout(content)->sizeDelta.y = cursor.y + Gap + kit.footSpace;
 
     GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {ContentWidth, Header}});
     kit.Label("Title", header->transform(), {Centre, {0, 0}, {700, 130}}, "Pixel Cloud", Theme::TitleSize,

@@ -97,6 +97,13 @@ public:
     engine::SpriteRef star;
     engine::SpriteRef play;
 
+    // The tallest a banner along the screen's foot gets, in reference units: a tenth of the screen's
+    // height, 192 units when the height decides the scale, or 150 units on a narrower screen.
+    static constexpr float BannerSpace = 200;
+    // Reference units at the screen's foot that the ad banner may cover: what sits at the foot of a screen
+    // stands this much higher, so no button hides under the banner.
+    float footSpace = 0;
+
 private:
     const std::vector<LocElement>* texts;
 };

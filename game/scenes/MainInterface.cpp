@@ -109,8 +109,8 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     Layout(screen->hudGroup->gameObject())->sizeDelta = {};
     Transform* hud = screen->hudGroup->transform();
     screen->homeButton = kit.IconButton("Home", hud, {TopLeft, {48, -48}, {150, 150}}, kit.home);
-    kit.Label("Caption", hud, {Bottom, {0, 120}, {960, 150}}, "Turn the cloud to find its picture",
-              Theme::BodySize, Theme::Ink);
+    kit.Label("Caption", hud, {Bottom, {0, 120 + kit.footSpace}, {960, 150}},
+              "Turn the cloud to find its picture", Theme::BodySize, Theme::Ink);
 
     GameObject* hintArea = kit.Stretched("HintArea", panel->transform());
     AddHintOffer(*screen, hintArea->transform(), kit);
@@ -122,7 +122,7 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
 void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings, Notice* notice,
                  CanvasGroupAnimation*& panel) {
     panel = kit.Panel("WinPanel", canvas, 0);
-    GameObject* card = kit.Element("Card", panel->transform(), {Bottom, {0, 60}, {960, 560}});
+    GameObject* card = kit.Element("Card", panel->transform(), {Bottom, {0, 60 + kit.footSpace}, {960, 560}});
     kit.Card(card, Theme::Card);
     kit.Label("Title", card->transform(), {Top, {0, -50}, {860, 120}}, "Well done!", Theme::TitleSize,
               Theme::Ink);
@@ -234,7 +234,13 @@ engine::Button* AddPopupButton(engine::Animator& popup, const InterfaceKit& kit,
                           text, ButtonStyle::Primary);
 }
 
-void AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings) {
+// The popups' buttons, for the back key.
+struct AdPopups {
+    BackNavigation::Popup pending;
+    BackNavigation::Popup granted;
+};
+
+AdPopups AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings) {
     constexpr float PendingHeight = 800;
     constexpr float GrantedHeight = 720;
     auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
@@ -242,7 +248,7 @@ void AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings
     ads->pendingPanel = AddAdPopup(canvas, kit, "PendingPanel", PendingHeight, kit.play, "No reward yet",
                                    "The reward comes once an ad has played to the end. If none played, try "
                                    "again in a moment.");
-    AddPopupButton(*ads->pendingPanel, kit, PendingHeight, "Close", "Close");
+    engine::Button* close = AddPopupButton(*ads->pendingPanel, kit, PendingHeight, "Close", "Close");
     ads->useGrantedPanel = settings.useGrantedPanel;
     ads->grantedPanel = AddAdPopup(canvas, kit, "GrantedPanel", GrantedHeight, kit.star, "Reward earned!",
                                    "Thanks for watching.");
@@ -252,10 +258,12 @@ void AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings
             granted->SetTrigger("Hide");
         }
     });
+    return {{ads->pendingPanel->gameObject(), close}, {ads->grantedPanel->gameObject(), done}};
 }
 
 Notice* AddNotice(Transform* canvas, const InterfaceKit& kit) {
-    CanvasGroupAnimation* panel = kit.Group("Notice", canvas, {Bottom, {0, 300}, {940, 150}}, 0);
+    CanvasGroupAnimation* panel =
+        kit.Group("Notice", canvas, {Bottom, {0, 300 + kit.footSpace}, {940, 150}}, 0);
     UIController::SetPanelInput(panel->Group(), false);
     engine::Image* back = kit.Card(panel->gameObject(), Theme::Ink);
     back->raycastTarget = false;
@@ -288,7 +296,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     engine::Button* rateLater = nullptr;
     AddRatePanel(canvas, kit, settings, screens.rate, rateLater);
     AddPrivacyPanel(canvas, kit, screens.privacy);
-    AddAdPanels(canvas, kit, settings);
+    const AdPopups popups = AddAdPanels(canvas, kit, settings);
     notice->transform()->SetParent(nullptr, false);
     notice->transform()->SetParent(canvas, false);
 
@@ -308,6 +316,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
 
     GameObject::Create("ScreenShot")->AddComponent<ScreenShot>();
     auto* back = GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
+    back->popups = {popups.granted, popups.pending};
     back->screens = {{screens.privacy, nullptr}, {screens.rate, rateLater},
                      {screens.win, nullptr},     {screens.puzzle, gallery.puzzleBack},
                      {screens.gallery, nullptr}, {screens.game, game.home}};

@@ -235,8 +235,10 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     AddBuilder(settings, pictureRoot, poolRoot);
     GameObject::Create("LocalizationBase")->AddComponent<LocalizationBase>()->elements = content.texts;
     const DataBaseGetter& databases = DataBaseGetter::Instance();
-    MainInterface::Build(settings, InterfaceKit(content.folder, &content.texts), content.layout,
-                         *databases.galleryDatabase, *databases.puzzleDatabase);
+    InterfaceKit kit(content.folder, &content.texts);
+    kit.footSpace = settings.bannerEnabled ? InterfaceKit::BannerSpace : 0;
+    MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase,
+                         *databases.puzzleDatabase);
     if (content.startLevel) {
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;
     }

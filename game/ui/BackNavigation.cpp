@@ -14,18 +14,27 @@ bool Shows(CanvasGroupAnimation& panel) {
            engine::CanvasGroup::IsInteractable(object);
 }
 
+void Press(const engine::Ref<engine::Button>& button) {
+    if (button && button->interactable && button->gameObject()->activeInHierarchy()) {
+        button->onClick.Invoke();
+    }
+}
+
 } // namespace
 
 void BackNavigation::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) {
         return;
     }
+    for (const Popup& popup : popups) {
+        if (popup.popup && popup.popup->activeInHierarchy()) {
+            Press(popup.button);
+            return;
+        }
+    }
     for (const Screen& screen : screens) {
         if (screen.panel && Shows(*screen.panel)) {
-            if (screen.button && screen.button->interactable &&
-                screen.button->gameObject()->activeInHierarchy()) {
-                screen.button->onClick.Invoke();
-            }
+            Press(screen.button);
             return;
         }
     }

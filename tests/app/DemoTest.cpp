@@ -19,7 +19,8 @@ constexpr auto NotFound = std::string::npos;
 
 // The whole demo as ./play runs it without a display: the sanitized pixel-cloud binary, off-screen, from the
 // splash's consent and logo and the privacy consent through every tutorial picture and its win screen to the
-// gallery, by mouse events through SDL's event queue, with leak checking on. The data folder is given
+// gallery, its ads, a paid hint and the rate prompt, by mouse events through SDL's event queue, with leak
+// checking on. The data folder is given
 // relative to the folder the game starts in, and the game resolves it once.
 TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     TempFolder folder;
@@ -29,21 +30,40 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     EXPECT_EQ(ExitCode(status), 0) << output;
     const std::filesystem::path data = folder.path() / "data";
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
-    EXPECT_NE(output.find("Demo: 5 pictures solved"), NotFound) << output;
+    EXPECT_NE(output.find("Demo: 6 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 25u)
-        << "the splash's consent and logo, the privacy consent, three shots for each of five pictures, the "
-           "interstitial after the fourth, the gallery, a locked picture, the puzzle set twice, the gallery "
-           "scrolled and back\n"
+    EXPECT_EQ(listed.size(), 35u)
+        << "the splash's consent and logo, the privacy consent, three shots for each of five pictures and "
+           "two for the hinted one, both interstitials, the locked picture with its ad, reward and opening, "
+           "the puzzle set twice, the hint's offer, ad and turn, the rate prompt, the gallery, scrolled and "
+           "back\n"
         << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
     }
-    for (const char* shot :
-         {"00-launch-consent.png", "00-launch-logo.png", "00-privacy.png", "01-apple-scattered.png",
-          "01-apple-solved.png", "02-house-turning.png", "02-house-solved.png", "03-fish-solved.png",
-          "04-gallery.png", "05-gallery-picture-solved.png", "ad-1-interstitial.png", "07-puzzle-set.png",
-          "09-puzzle-set-part-solved.png", "10-gallery-scrolled.png", "11-gallery-top.png"}) {
+    for (const char* shot : {"00-launch-consent.png",
+                             "00-launch-logo.png",
+                             "00-privacy.png",
+                             "01-apple-scattered.png",
+                             "01-apple-solved.png",
+                             "02-house-turning.png",
+                             "03-fish-solved.png",
+                             "04-gallery.png",
+                             "05-interstitial.png",
+                             "05-gallery-picture-solved.png",
+                             "06-locked-picture.png",
+                             "06-rewarded-ad.png",
+                             "06-reward-earned.png",
+                             "06-picture-opened.png",
+                             "07-puzzle-set.png",
+                             "09-puzzle-set-part-solved.png",
+                             "10-hint-picture-hint-offer.png",
+                             "10-rewarded-ad.png",
+                             "10-hint-picture-hint-turned.png",
+                             "10-interstitial.png",
+                             "10-rate-prompt.png",
+                             "11-gallery-scrolled.png",
+                             "12-gallery-top.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));

@@ -18,7 +18,7 @@ namespace testing_support {
 
 namespace {
 
-constexpr auto Patience = std::chrono::minutes(1);
+constexpr auto Patience = std::chrono::minutes(3);
 constexpr auto PollInterval = std::chrono::milliseconds(20);
 
 std::string_view VariableName(std::string_view entry) {

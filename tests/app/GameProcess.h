@@ -23,10 +23,10 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Whether the output came to hold the text before the child ended (or a minute passed).
+    // Whether the output came to hold the text before the child ended (or three minutes passed).
     bool WaitForOutput(std::string_view text);
     void Signal(int signal) const;
-    // Waits for the end (a minute at most, then kills the child) and returns the wait status.
+    // Waits for the end (three minutes at most, then kills the child) and returns the wait status.
     int Wait();
     std::string Output() const;
 

@@ -1,4 +1,5 @@
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "game/ads/AdmobBackground.h"
@@ -94,6 +95,21 @@ TEST_F(AdsInTheGame, ThePendingPopupClosesWithItsButtonWhenNoAdPlayed) {
     game.Tap(Child(ads.pendingPanel, "Close"));
     EXPECT_FALSE(ads.pendingPanel->gameObject()->activeSelf());
     EXPECT_FALSE(rewarded);
+}
+
+TEST_F(AdsInTheGame, TheBackKeyClosesAnOpenPopupBeforeItLeavesTheScreenUnderIt) {
+    game::AdsManager::ShowRewarded({});
+    game.run.Step(60);
+    game::AdsManager& ads = game::AdsManager::Instance();
+    ASSERT_TRUE(Open(ads.pendingPanel));
+    engine::Input::PressKey(engine::Key::Back);
+    game.run.Step(60);
+    EXPECT_FALSE(ads.pendingPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(game::GameScreen::Instance().inGame) << "the level is still on";
+
+    engine::Input::PressKey(engine::Key::Back);
+    game.run.Step(90);
+    EXPECT_FALSE(game::GameScreen::Instance().inGame);
 }
 
 TEST_F(AdsInTheGame, RatingOpensTheStorePageOfTheSettings) {

@@ -1,0 +1,53 @@
+#include "engine/platform/AdOverlay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "game/gallery/GalleryNavigation.h"
+#include "game/panels/UIController.h"
+#include "game/startup/StartPrivacyPolicy.h"
+#include "game/ui/GameScreen.h"
+#include "game/ui/WinScreen.h"
+#include "tests/support/MainSceneRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using engine::GameObject;
+
+namespace {
+
+// How far above the screen's lower edge the element's laid-out rectangle starts, in screen pixels.
+float BottomInPixels(const GameObject& element) {
+    const float scale = engine::Canvas::Above(element)->scaleFactor();
+    return element.GetComponent<engine::RectTransform>()->CanvasRect().y * scale;
+}
+
+} // namespace
+
+// On every screen shape the game is laid out for, the buttons at the foot of its screens stand above the
+// strip that the ad banner covers, so a player can always press them.
+TEST(BannerSpace, TheButtonsAtTheFootOfTheScreensStandAboveTheBanner) {
+    testing_support::MainSceneRun game;
+    game.run.Step();
+    const std::vector<std::pair<std::string, const GameObject*>> buttons = {
+        {"continue", game::WinScreen::Instance().continueButton->gameObject()},
+        {"home", game::GameScreen::Instance().homeButton->gameObject()},
+        {"back to top",
+         engine::FindFirstObjectByType<game::GalleryNavigation>()->scrollTopButton->gameObject()},
+        {"accept", game::UIController::Instance()
+                       .privacyPanel->gameObject()
+                       ->GetComponent<game::StartPrivacyPolicy>()
+                       ->acceptButton->gameObject()},
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {768, 1024}, {1080, 1920}}) {
+        engine::Screen::SetSize(width, height);
+        const engine::PixelRect banner =
+            engine::AdOverlay::LayoutFor(static_cast<float>(width), static_cast<float>(height)).banner;
+        for (const auto& [name, button] : buttons) {
+            EXPECT_GE(BottomInPixels(*button), banner.height) << name << " at " << width << " x " << height;
+        }
+    }
+}
