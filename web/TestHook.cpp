@@ -3,6 +3,7 @@
 // the one game::DragPlanner would make next, so the test moves a real mouse as the self-playing demo does.
 #include "engine/math/Vector2.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/Addresses.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Color32.h"
 #include "engine/runtime/Time.h"
@@ -16,6 +17,7 @@
 #include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/share/NativeShare.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/WinScreen.h"
 
@@ -89,6 +91,11 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
     state["nextDrag"] = rotate.RotationEnabled() && !rotate.targetAngles.empty() ? NextDrag(rotate) : json();
     state["winShown"] = Shown(ui.winPanel);
     state["continueButton"] = ButtonCentre(game::WinScreen::Instance().continueButton);
+    // The win screen keeps no reference to its share button; the scene names it.
+    const engine::Transform* share = ui.winPanel->transform()->Find("Card/Share");
+    state["shareButton"] = share ? ButtonCentre(share->gameObject()->GetComponent<engine::Button>()) : json();
+    const auto* sharing = engine::FindFirstObjectByType<game::NativeShare>();
+    state["sharing"] = sharing && sharing->isSharing;
     state["galleryShown"] = Shown(ui.galleryPanel);
     return Reply(state);
 }
@@ -116,6 +123,11 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_first_picture() {
         }
     }
     return Reply(cells);
+}
+
+// Whether the installed address opener took the address, as the rate prompt asks it.
+EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_open_address(const char* address) {
+    return Reply(engine::Addresses::Open(address));
 }
 
 // The integer the store holds under key, or null.

@@ -2,6 +2,8 @@
 
 #include "app/SpriteDecoding.h"
 #include "engine/objects/SceneManager.h"
+#include "engine/platform/Addresses.h"
+#include "engine/platform/Android.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAnalytics.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -11,6 +13,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/scenes/MainScene.h"
 #include "web/BrowserStorage.h"
+#include "web/WebAddressOpener.h"
+#include "web/WebAndroidBridge.h"
 
 #include <emscripten.h>
 
@@ -20,6 +24,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -128,6 +133,10 @@ void WebGame::InstallPlatformServices(std::uint32_t seed) {
     advertising.seed = seed;
     advertising.thread = engine::AdNetworkThread::Main;
     run->InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
+    engine::Android::SetBridge(std::make_unique<WebAndroidBridge>());
+    // The store page is the one address the game opens, as on the desktop (app/Game.cpp).
+    engine::Addresses::SetOpener(
+        std::make_unique<WebAddressOpener>(std::vector<std::string>{settings.storeUrl}));
 }
 
 } // namespace web

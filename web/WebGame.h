@@ -15,7 +15,8 @@ namespace web {
 // The game in a browser page: the same settings, content, main scene and SDL backend as the desktop, with
 // the page's differences. Content and the font are preloaded into the page's file system (/content, /fonts);
 // the data folder is /data, the browser's lasting storage (IndexedDB, mounted and read before main by
-// pre.js), copied back after every store commit; the ad network runs in the main thread's frames; the
+// pre.js), copied back after every store commit; the ad network runs in the main thread's frames; a share
+// goes to the browser (WebAndroidBridge) and the store page opens in a new tab (WebAddressOpener); the
 // window is the page's canvas, sized to fit the browser window at the game's portrait shape. The browser
 // calls Frame once per displayed frame (requestAnimationFrame), which paces the game. A hidden page gets no
 // more frames, so the page's hiding runs one at once: it delivers the focus loss as the pause notification

@@ -5,7 +5,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstring>
 
 extern char** environ;
@@ -20,14 +19,9 @@ DesktopAddressOpener::~DesktopAddressOpener() {
     ReapEnded();
 }
 
-bool DesktopAddressOpener::IsConfigured(const std::string& address) const {
-    return !address.empty() && std::find(addresses.begin(), addresses.end(), address) != addresses.end();
-}
-
 bool DesktopAddressOpener::Open(const std::string& address) {
     ReapEnded();
-    if (!IsConfigured(address)) {
-        Log::Error("Addresses: \"" + address + "\" is not a configured address; it is not opened");
+    if (!addresses.Admits(address)) {
         return false;
     }
     // Its own process group keeps a Ctrl-C meant for the game away from the browser it starts.

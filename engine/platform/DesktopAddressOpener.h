@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/AddressOpener.h"
+#include "engine/platform/ConfiguredAddresses.h"
 
 #include <sys/types.h>
 
@@ -26,7 +27,6 @@ public:
     bool Open(const std::string& address) override;
 
 private:
-    bool IsConfigured(const std::string& address) const;
     void ReapEnded();
 
     struct Child {
@@ -34,7 +34,7 @@ private:
         std::string address;
     };
 
-    std::vector<std::string> addresses;
+    ConfiguredAddresses addresses;
     std::string program;
     std::vector<Child> running;
 };

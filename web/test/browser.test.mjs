@@ -1,8 +1,9 @@
 // The web build in headless Chromium, played as a first-time player plays it: the privacy panel's Accept,
 // the tutorial's first picture turned into place with real mouse drags, the solved picture read off a
-// screenshot's pixels, then a reload that finds the progress kept. The page's test hook (web/TestHook.cpp)
-// says where the buttons are and which drag game::DragPlanner makes next. Build the page first
-// (scripts/web/build.sh); scripts/web/test.sh does both.
+// screenshot's pixels, the win screen's share pressed (a download of the screenshot, or the page's share
+// sheet given it with the message), then a reload that finds the progress kept; and the store page opened in
+// a new tab. The page's test hook (web/TestHook.cpp) says where the buttons are and which drag
+// game::DragPlanner makes next. Build the page first (scripts/web/build.sh); scripts/web/test.sh does both.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
@@ -174,6 +175,53 @@ async function CellsShowingThePicture(page, box) {
     return { matching, cells: cells.length };
 }
 
+// Width and height from a PNG's header, or null for bytes that are not a PNG.
+function PngSize(bytes) {
+    const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    if (bytes.length < 24 || !bytes.subarray(0, 8).equals(signature)) {
+        return null;
+    }
+    return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+// Presses the win screen's share button once no share is running, so the press is not ignored.
+async function PressShare(page, box) {
+    const idle = await WaitForState(page, 'the share to end', (state) => state.winShown && !state.sharing);
+    await Tap(page, box, idle.shareButton);
+}
+
+// The page's navigator as a browser with no share sheet (none), one whose sheet takes files (takes: it
+// records the file's name, type and first bytes, and the text), or one whose sheet fails (fails).
+async function SetShareSheet(page, sheet) {
+    await page.evaluate((sheet) => {
+        window.pixelCloudShared = [];
+        const share = async (data) => {
+            if (sheet === 'fails') {
+                throw new DOMException('no share now', 'NotAllowedError');
+            }
+            const files = await Promise.all(
+                data.files.map(async (file) => ({
+                    name: file.name,
+                    type: file.type,
+                    header: Array.from(new Uint8Array(await file.slice(0, 24).arrayBuffer())),
+                })),
+            );
+            window.pixelCloudShared.push({ files, text: data.text });
+        };
+        const canShare = (data) => Array.isArray(data.files);
+        const present = sheet !== 'none';
+        Object.defineProperty(navigator, 'share', { configurable: true, value: present ? share : undefined });
+        Object.defineProperty(navigator, 'canShare', { configurable: true, value: present ? canShare : undefined });
+    }, sheet);
+}
+
+// The next download the share button starts.
+async function ShareAndDownload(page, box) {
+    const downloaded = page.waitForEvent('download');
+    await PressShare(page, box);
+    return downloaded;
+}
+
 async function StoredInt(page, key) {
     return Hook(page, 'pixel_cloud_test_store_int', key);
 }
@@ -187,7 +235,7 @@ async function WaitForSaves(page) {
 
 // A page on a fresh profile (its own browser storage), with the console's errors collected.
 async function OpenGame() {
-    const context = await browser.newContext({ viewport: { width: 600, height: 1000 } });
+    const context = await browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
     const page = await context.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -200,7 +248,7 @@ async function OpenGame() {
     return { context, page, errors };
 }
 
-test('a first start accepts the privacy panel, solves the first tutorial picture by dragging, and a reload keeps it', async () => {
+test('a first start accepts the privacy panel, solves the first tutorial picture by dragging, shares it, and a reload keeps it', async () => {
     const settings = JSON.parse(await readFile(join(Root, 'content/settings.json'), 'utf8'));
     const prefix = settings.keyPrefix;
     const { context, page, errors } = await OpenGame();
@@ -216,6 +264,32 @@ test('a first start accepts the privacy panel, solves the first tutorial picture
     const solved = await CellsShowingThePicture(page, box);
     assert.ok(solved.matching >= solved.cells * 0.9, `the solved picture does not show: ${JSON.stringify(solved)}`);
 
+    // The share: downloaded where the browser has no share sheet, given to the sheet with the message where
+    // it has one, and downloaded again when the sheet fails.
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const screenshotSize = [canvas[0] * 2, canvas[1] * 2];
+    const downloads = [];
+    page.on('download', (download) => downloads.push(download));
+    await SetShareSheet(page, 'none');
+    const download = await ShareAndDownload(page, box);
+    assert.equal(download.suggestedFilename(), 'screenshot.png');
+    assert.deepEqual(PngSize(await readFile(await download.path())), screenshotSize);
+
+    await SetShareSheet(page, 'takes');
+    await PressShare(page, box);
+    const [shared] = await WaitFor('the share sheet', () =>
+        page.evaluate(() => (window.pixelCloudShared.length ? window.pixelCloudShared : null)),
+    );
+    assert.equal(shared.text, `I created this in the application ${settings.shareMessageSuffix}`);
+    assert.deepEqual(
+        shared.files.map(({ name, type }) => [name, type]),
+        [['screenshot.png', 'image/png']],
+    );
+    assert.deepEqual(PngSize(Buffer.from(shared.files[0].header)), screenshotSize);
+
+    await SetShareSheet(page, 'fails');
+    assert.equal((await ShareAndDownload(page, box)).suggestedFilename(), 'screenshot.png');
+
     await Tap(page, box, win.continueButton);
     await WaitFor('the first picture to be recorded', async () => (await StoredInt(page, `${prefix}Picture0Complete`)) === 1);
     await WaitForSaves(page);
@@ -225,6 +299,7 @@ test('a first start accepts the privacy panel, solves the first tutorial picture
     assert.equal(second.privacyShown, false, 'the consent is asked for again');
     assert.equal(await StoredInt(page, `${prefix}StartPrivacyPolicy`), 1);
     assert.equal(await StoredInt(page, `${prefix}Picture0Complete`), 1);
+    assert.equal(downloads.length, 2, 'the screenshot the share sheet took was downloaded as well');
     assert.deepEqual(errors, []);
     await context.close();
 });
@@ -252,5 +327,26 @@ test('a store that the browser storage holds damaged is moved aside and the game
     assert.match(errors[0], /\/data\/store\.sqlite is not a usable store .* moved it to \/data\/store\.sqlite\.damaged-/);
     const files = await page.evaluate(() => FS.readdir('/data'));
     assert.ok(files.some((file) => file.startsWith('store.sqlite.damaged-')), files.join(' '));
+    await context.close();
+});
+
+test('the page opens the configured store page in a new tab and no other address', async () => {
+    const settings = JSON.parse(await readFile(join(Root, 'content/settings.json'), 'utf8'));
+    const { context, page, errors } = await OpenGame();
+    await WaitForState(page, 'the game', () => true);
+    await page.evaluate(() => {
+        window.pixelCloudOpened = [];
+        window.open = (...args) => {
+            window.pixelCloudOpened.push(args);
+            return null;
+        };
+    });
+    const other = `${settings.storeUrl}/other`;
+    assert.equal(await Hook(page, 'pixel_cloud_test_open_address', settings.storeUrl), true);
+    assert.equal(await Hook(page, 'pixel_cloud_test_open_address', other), false);
+    assert.deepEqual(await page.evaluate(() => window.pixelCloudOpened), [
+        [settings.storeUrl, '_blank', 'noopener'],
+    ]);
+    assert.deepEqual(errors, [`[error] Addresses: "${other}" is not a configured address; it is not opened`]);
     await context.close();
 });
