@@ -1,5 +1,6 @@
 #include "game/scenes/MainInterface.h"
 
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +19,7 @@
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/BackNavigation.h"
 #include "game/ui/GameScreen.h"
+#include "game/ui/PictureFraming.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/WinScreen.h"
 
@@ -137,6 +139,10 @@ void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings
     sharing->messageSuffix = settings.shareMessageSuffix;
     sharing->notice = notice;
     share->onClick.AddPersistentListener(*sharing, [sharing] { sharing->Share(); });
+    auto* framing = GameObject::Create("PictureFraming")->AddComponent<PictureFraming>();
+    framing->camera = engine::Camera::main();
+    framing->winPanel = panel;
+    framing->winCard = Layout(card);
 }
 
 GameObject* AddDialogCard(CanvasGroupAnimation* panel, const InterfaceKit& kit, float height) {

@@ -6,6 +6,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "game/ads/AdmobBackground.h"
 #include "game/core/SaveManager.h"
+#include "game/gameplay/DepthCue.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
@@ -50,10 +51,17 @@ void AddSaveManager(const SceneSettings& settings) {
     save->disableSaving = settings.disableSaving;
 }
 
+// The picture is framed for the narrowest phone planned for, 9 : 16; a narrower screen shows more sky above
+// and below instead of cutting the cloud at its sides.
+constexpr float NarrowestAspect = 9.0f / 16.0f;
+
 void AddCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0, 0, -10});
-    object->AddComponent<engine::Camera>()->backgroundColor = Theme::Sky;
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->backgroundColor = Theme::Sky;
+    camera->minimumAspect = NarrowestAspect;
+    object->AddComponent<DepthCue>()->camera = camera;
 }
 
 Transform* AddPictureRoot(const SceneSettings& settings) {
