@@ -232,7 +232,8 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
     Layout(content)->sizeDelta.y = cursor.y + 200;
 
     GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {ContentWidth, Header}});
-    kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {700, 130}}, Keys::GameTitle,
+    // Clear of the settings button.
+    kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {640, 130}}, Keys::GameTitle,
                        Theme::TitleSize, Theme::Ink);
     settings = kit.IconButton("Settings", header->transform(), {TopRight, {-48, -45}, {150, 150}}, kit.gear);
     AddBackToTop(panel, kit, Layout(content));

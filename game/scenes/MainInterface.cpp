@@ -111,7 +111,8 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     Layout(screen->hudGroup->gameObject())->sizeDelta = {};
     Transform* hud = screen->hudGroup->transform();
     screen->homeButton = kit.IconButton("Home", hud, {TopLeft, {48, -48}, {150, 150}}, kit.home);
-    kit.LocalizedLabel("Caption", hud, {Bottom, {0, 120}, {960, 150}}, Keys::GameCaption, Theme::BodySize,
+    // One line high: a longer text shrinks rather than wrapping down under an ad banner.
+    kit.LocalizedLabel("Caption", hud, {Bottom, {0, 155}, {960, 80}}, Keys::GameCaption, Theme::BodySize,
                        Theme::Ink);
 
     GameObject* hintArea = kit.Stretched("HintArea", panel->transform());
@@ -126,7 +127,8 @@ void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings
     panel = kit.Panel("WinPanel", canvas, 0);
     GameObject* card = kit.Element("Card", panel->transform(), {Bottom, {0, 60}, {960, 560}});
     kit.Card(card, Theme::Card);
-    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -50}, {860, 120}}, Keys::WinTitle,
+    // Clear of the share button in the corner.
+    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -50}, {600, 120}}, Keys::WinTitle,
                        Theme::TitleSize, Theme::Ink);
     kit.LocalizedLabel("Message", card->transform(), {Top, {0, -180}, {860, 100}}, Keys::WinMessage,
                        Theme::BodySize, Theme::SoftInk);
@@ -200,12 +202,19 @@ std::vector<engine::AnimationClip> PopupClips() {
     };
 }
 
+// The button of an ad popup, which sits over the card's foot.
+constexpr float PopupFoot = 60;
+constexpr Vector2 PopupButton{640, 160};
+
 // A card in the middle of the screen over a shade. The popup is the card's size, so that the opening scale
-// springs the card; the shade, far larger than any screen, covers it even while squashed.
+// springs the card; the shade, far larger than any screen, covers it even while squashed. The message takes
+// the room between the title and the button.
 engine::Animator* AddAdPopup(Transform* canvas, const InterfaceKit& kit, const std::string& name,
                              float height, const engine::SpriteRef& icon, const std::string& titleKey,
                              const std::string& messageKey) {
     constexpr float ShadeSide = 6000;
+    constexpr float MessageTop = 350;
+    constexpr float MessageGap = 30;
     GameObject* popup = kit.Element(name, canvas, {Centre, {}, {920, height}});
     popup->AddComponent<engine::CanvasGroup>()->alpha = 0;
     kit.Fill(kit.Element("Shade", popup->transform(), {Centre, {}, {ShadeSide, ShadeSide}}), Theme::Shade);
@@ -214,8 +223,10 @@ engine::Animator* AddAdPopup(Transform* canvas, const InterfaceKit& kit, const s
     AddBadge(kit, card->transform(), {Top, {0, -56}, {150, 150}}, icon);
     kit.LocalizedLabel("Title", card->transform(), {Top, {0, -230}, {820, 110}}, titleKey, Theme::HeadingSize,
                        Theme::Ink);
-    engine::Text* text = kit.LocalizedLabel("Message", card->transform(), {Top, {0, -350}, {800, 200}},
-                                            messageKey, Theme::BodySize, Theme::SoftInk);
+    const float messageHeight = height - MessageTop - MessageGap - PopupButton.y - PopupFoot;
+    engine::Text* text =
+        kit.LocalizedLabel("Message", card->transform(), {Top, {0, -MessageTop}, {800, messageHeight}},
+                           messageKey, Theme::BodySize, Theme::SoftInk);
     text->verticalAlignment = engine::TextVerticalAlignment::Top;
     auto* animator = popup->AddComponent<engine::Animator>();
     animator->clips = PopupClips();
@@ -227,15 +238,13 @@ engine::Animator* AddAdPopup(Transform* canvas, const InterfaceKit& kit, const s
 // as a child of the panel.
 engine::Button* AddPopupButton(engine::Animator& popup, const InterfaceKit& kit, float cardHeight,
                                const std::string& name, const std::string& key) {
-    constexpr float Foot = 60;
-    constexpr Vector2 Size{640, 160};
     return kit.LocalizedButton(name, popup.transform(),
-                               {Centre, {0, Foot + Size.y / 2 - cardHeight / 2}, Size}, key,
-                               ButtonStyle::Primary);
+                               {Centre, {0, PopupFoot + PopupButton.y / 2 - cardHeight / 2}, PopupButton},
+                               key, ButtonStyle::Primary);
 }
 
 void AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings) {
-    constexpr float PendingHeight = 800;
+    constexpr float PendingHeight = 860;
     constexpr float GrantedHeight = 720;
     auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     ads->usePendingPanel = settings.usePendingPanel;

@@ -3,10 +3,12 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/objects/World.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "game/gallery/PuzzlePreview.h"
@@ -140,10 +142,87 @@ std::vector<std::string> Overflowing() {
     return faults;
 }
 
+// The child of the canvas that holds the element: the screen or overlay it belongs to.
+const engine::Transform* ScreenOf(const engine::GameObject& element) {
+    const engine::Transform* walk = element.transform();
+    while (walk->parent() && walk->parent()->parent()) {
+        walk = walk->parent();
+    }
+    return walk;
+}
+
+bool Inside(const engine::Transform& element, const engine::Transform& ancestor) {
+    for (const engine::Transform* walk = &element; walk; walk = walk->parent()) {
+        if (walk == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the two never show together: each lies in an inactive branch (a puzzle set's board, a popup) the
+// other is not part of.
+bool Alternatives(const engine::GameObject& a, const engine::GameObject& b) {
+    for (const engine::Transform* x = a.transform(); x; x = x->parent()) {
+        for (const engine::Transform* y = b.transform(); y; y = y->parent()) {
+            if (!x->gameObject()->activeSelf() && !y->gameObject()->activeSelf() && !Inside(*x, *y) &&
+                !Inside(*y, *x)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Scrolled(const engine::GameObject& element) {
+    for (const engine::Transform* walk = element.transform()->parent(); walk; walk = walk->parent()) {
+        if (walk->gameObject()->GetComponent<engine::ScrollRect>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every text of the active scene whose box reaches under a button of its own screen that it is not part of:
+// its path and the button's. Scrolled content passes under the fixed buttons by design and is left out, and
+// so are a text and a button that never show together.
+std::vector<std::string> UnderButtons() {
+    std::vector<const engine::GameObject*> texts;
+    std::vector<const engine::GameObject*> buttons;
+    engine::World::Current().activeScene().ForEachObject([&](const engine::GameObject* object) {
+        if (!object->GetComponent<engine::RectTransform>() || !engine::Canvas::Above(*object) ||
+            Scrolled(*object)) {
+            return;
+        }
+        if (object->GetComponent<engine::Text>()) {
+            texts.push_back(object);
+        }
+        if (object->GetComponent<engine::Button>()) {
+            buttons.push_back(object);
+        }
+    });
+    std::vector<std::string> faults;
+    for (const engine::GameObject* text : texts) {
+        const engine::Rect box = text->GetComponent<engine::RectTransform>()->CanvasRect();
+        for (const engine::GameObject* button : buttons) {
+            if (ScreenOf(*button) != ScreenOf(*text) || Inside(*text->transform(), *button->transform()) ||
+                Alternatives(*text, *button)) {
+                continue;
+            }
+            const engine::Rect area = button->GetComponent<engine::RectTransform>()->CanvasRect();
+            if (!engine::Rect::Intersection(box, area).empty()) {
+                faults.push_back(PathOf(*text) + " under " + PathOf(*button));
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 // Both languages on a small phone, a tall phone and a tablet: every text of the splash and the main scene,
-// on every screen and in every state code puts it in, fits its box without a broken word.
+// on every screen and in every state code puts it in, fits its box without a broken word, and no text's box
+// reaches under a button beside it.
 TEST(InterfaceTexts, EveryTextFitsItsBoxOnEachScreenInEachLanguage) {
     struct Case {
         int width;
@@ -159,8 +238,10 @@ TEST(InterfaceTexts, EveryTextFitsItsBoxOnEachScreenInEachLanguage) {
         Scenes scenes(c.width, c.height, c.language);
         scenes.Load(0);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << "splash";
+        EXPECT_EQ(UnderButtons(), std::vector<std::string>{}) << "splash";
         scenes.Load(scenes.mainScene);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << "main scene";
+        EXPECT_EQ(UnderButtons(), std::vector<std::string>{}) << "main scene";
         for (const std::string& message : scenes.run.log().Messages()) {
             EXPECT_EQ(message.find("Пустое поле локализации"), std::string::npos) << message;
         }
