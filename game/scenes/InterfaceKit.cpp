@@ -115,7 +115,16 @@ engine::Text* InterfaceKit::LocalizedLabel(const std::string& name, Transform* p
                                            const std::string& key, float fontSize,
                                            engine::Color color) const {
     engine::Text* label = Label(name, parent, place, "", fontSize, color);
-    Localize(*label, key);
+    auto* localized = label->gameObject()->AddComponent<Localizations>();
+    if (!texts) {
+        return label;
+    }
+    const auto found = std::find_if(texts->begin(), texts->end(),
+                                    [&](const LocElement& element) { return element.key == key; });
+    if (found != texts->end()) {
+        localized->russianText = found->rusText;
+        localized->englishText = found->engText;
+    }
     return label;
 }
 
@@ -145,19 +154,6 @@ engine::Image* InterfaceKit::Icon(const std::string& name, Transform* parent, co
     image->sprite = icon;
     image->raycastTarget = false;
     return image;
-}
-
-void InterfaceKit::Localize(engine::Text& label, const std::string& key) const {
-    auto* localized = label.gameObject()->AddComponent<Localizations>();
-    if (!texts) {
-        return;
-    }
-    const auto found = std::find_if(texts->begin(), texts->end(),
-                                    [&](const LocElement& element) { return element.key == key; });
-    if (found != texts->end()) {
-        localized->russianText = found->rusText;
-        localized->englishText = found->engText;
-    }
 }
 
 } // namespace game

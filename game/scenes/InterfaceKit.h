@@ -99,9 +99,6 @@ public:
     engine::SpriteRef play;
 
 private:
-    // Puts the table's texts for the key on the label, to be applied at its start.
-    void Localize(engine::Text& label, const std::string& key) const;
-
     const std::vector<LocElement>* texts;
 };
 

@@ -111,8 +111,7 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     Layout(screen->hudGroup->gameObject())->sizeDelta = {};
     Transform* hud = screen->hudGroup->transform();
     screen->homeButton = kit.IconButton("Home", hud, {TopLeft, {48, -48}, {150, 150}}, kit.home);
-    // One line high: a longer text shrinks rather than wrapping down under an ad banner.
-    kit.LocalizedLabel("Caption", hud, {Bottom, {0, 155}, {960, 80}}, Keys::GameCaption, Theme::BodySize,
+    kit.LocalizedLabel("Caption", hud, {Bottom, {0, 120}, {960, 150}}, Keys::GameCaption, Theme::BodySize,
                        Theme::Ink);
 
     GameObject* hintArea = kit.Stretched("HintArea", panel->transform());
