@@ -267,7 +267,7 @@ int Game::Run() {
     if (!backend) {
         return 1;
     }
-    const int splash = game::SplashScene::Register(settings, contentFolder);
+    const int splash = game::SplashScene::Register(settings, contentFolder, content.texts);
     const int mainScene = game::MainScene::Register(settings, std::move(content));
     // A picture opened at once goes past the splash as well as the first screens.
     engine::SceneManager::LoadScene(options.picture ? mainScene : splash);

@@ -71,8 +71,9 @@ public:
     // A label whose text is the table's entry for the key in the device's language.
     engine::Text* LocalizedLabel(const std::string& name, engine::Transform* parent, const Place& place,
                                  const std::string& key, float fontSize, engine::Color color) const;
-    engine::Button* TextButton(const std::string& name, engine::Transform* parent, const Place& place,
-                               const std::string& text, ButtonStyle style) const;
+    // A button whose label is the table's entry for the key in the device's language.
+    engine::Button* LocalizedButton(const std::string& name, engine::Transform* parent, const Place& place,
+                                    const std::string& key, ButtonStyle style) const;
     engine::Button* IconButton(const std::string& name, engine::Transform* parent, const Place& place,
                                const engine::SpriteRef& icon) const;
     engine::Image* Icon(const std::string& name, engine::Transform* parent, const Place& place,

@@ -15,6 +15,7 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainInterface.h"
+#include "game/settings/LocalizationKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -118,6 +119,22 @@ DataResult CheckInterfaceSprites(const InterfaceKit& kit, const SpriteCheck& spr
     return {};
 }
 
+// The table, which must hold every key the interface asks for.
+DataResult LoadTexts(const std::filesystem::path& file, std::vector<LocElement>& texts) {
+    if (const DataResult loaded = LocalizationBase::Load(file, texts); !loaded.ok) {
+        return loaded;
+    }
+    const std::vector<std::string> missing = LocalizationKeys::MissingFrom(texts);
+    if (missing.empty()) {
+        return {};
+    }
+    std::string keys;
+    for (const std::string& key : missing) {
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    return DataResult::Failure(file.string() + ": the interface shows keys that no text has: " + keys);
+}
+
 bool HasText(const std::vector<LocElement>& texts, const std::string& key) {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const LocElement& element) { return element.key == key; });
@@ -211,8 +228,7 @@ DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
         !result.ok) {
         return result;
     }
-    if (const DataResult result = LocalizationBase::Load(contentFolder / "texts.json", loaded.texts);
-        !result.ok) {
+    if (const DataResult result = LoadTexts(contentFolder / "texts.json", loaded.texts); !result.ok) {
         return result;
     }
     const std::filesystem::path layoutFile = contentFolder / "gallery.json";
