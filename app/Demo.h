@@ -20,7 +20,8 @@ namespace app {
 // logo seen, the privacy consent accepted, every
 // tutorial picture solved with real mouse drags pushed into SDL's event queue and continued from its win
 // screen with a real tap, up to the gallery; then a gallery picture, a tap on a locked one, a puzzle set's
-// part, and a long scroll down the gallery and back with its button. A screenshot of each screen. It lives in
+// part, a long scroll down the gallery and back with its button, and the settings panel with its switches
+// turned off and on. A screenshot of each screen. It lives in
 // the scene that survives loads and starts with the splash; it quits the application when done,
 // when the game stops making progress or when a screenshot cannot be written (failure() then says why).
 //
@@ -50,6 +51,7 @@ private:
     engine::Routine PlayGallery();
     engine::Routine PlayPuzzleSet();
     engine::Routine ScrollGallery();
+    engine::Routine PlaySettings();
     engine::Routine ScrollToMiddle(const engine::GameObject& element);
     engine::Routine PlayPicture(std::string name);
     engine::Routine WaitUntilShown(engine::Ref<game::CanvasGroupAnimation> panel, std::string what);

@@ -80,7 +80,8 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus, up, gear, share, star, play};
+        return {panel, button, circle, home, hint, close, lock, plus,
+                up,    gear,   share,  star, play, sound, music};
     }
 
     engine::SpriteRef panel;
@@ -96,6 +97,8 @@ public:
     engine::SpriteRef share;
     engine::SpriteRef star;
     engine::SpriteRef play;
+    engine::SpriteRef sound;
+    engine::SpriteRef music;
 
 private:
     const std::vector<LocElement>* texts;

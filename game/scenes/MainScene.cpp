@@ -14,6 +14,7 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainInterface.h"
+#include "game/scenes/SettingsInterface.h"
 
 #include <algorithm>
 #include <string>
@@ -203,6 +204,9 @@ DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
         !result.ok) {
         return result;
     }
+    if (const DataResult result = SettingsInterface::CheckAudio(contentFolder); !result.ok) {
+        return result;
+    }
     if (const DataResult result = LocalizationBase::Load(contentFolder / "texts.json", loaded.texts);
         !result.ok) {
         return result;
@@ -237,6 +241,7 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     const DataBaseGetter& databases = DataBaseGetter::Instance();
     MainInterface::Build(settings, InterfaceKit(content.folder, &content.texts), content.layout,
                          *databases.galleryDatabase, *databases.puzzleDatabase);
+    SettingsInterface::AddAudio(content.folder);
     if (content.startLevel) {
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;
     }

@@ -31,10 +31,10 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 5 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 25u)
+    EXPECT_EQ(listed.size(), 26u)
         << "the splash's consent and logo, the privacy consent, three shots for each of five pictures, the "
            "interstitial after the fourth, the gallery, a locked picture, the puzzle set twice, the gallery "
-           "scrolled and back\n"
+           "scrolled and back, the settings\n"
         << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
@@ -43,7 +43,8 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
          {"00-launch-consent.png", "00-launch-logo.png", "00-privacy.png", "01-apple-scattered.png",
           "01-apple-solved.png", "02-house-turning.png", "02-house-solved.png", "03-fish-solved.png",
           "04-gallery.png", "05-gallery-picture-solved.png", "ad-1-interstitial.png", "07-puzzle-set.png",
-          "09-puzzle-set-part-solved.png", "10-gallery-scrolled.png", "11-gallery-top.png"}) {
+          "09-puzzle-set-part-solved.png", "10-gallery-scrolled.png", "11-gallery-top.png",
+          "12-settings.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));
