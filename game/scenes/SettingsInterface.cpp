@@ -26,11 +26,19 @@ constexpr Vector2 Right{1, 0.5f};
 constexpr Vector2 TopRight{1, 1};
 
 constexpr float CardWidth = 920;
-constexpr float CardHeight = 1160;
 constexpr float RowWidth = 800;
 constexpr float RowHeight = 160;
 constexpr float ButtonHeight = 140;
 constexpr float ButtonGap = 30;
+// Distances from the card's top, down the card.
+constexpr float SoundTop = 200;
+constexpr float MusicTop = SoundTop + RowHeight + ButtonGap;
+constexpr float LinksHeadingTop = MusicTop + RowHeight + 40;
+constexpr float FirstLinksTop = LinksHeadingTop + 100;
+constexpr float SecondLinksTop = FirstLinksTop + ButtonHeight + ButtonGap;
+constexpr float PolicyTop = SecondLinksTop + ButtonHeight + 40;
+constexpr float PolicyHeight = 90;
+constexpr float CardHeight = PolicyTop + PolicyHeight + 50;
 
 // The off track: the row's own colour, a shade darker.
 const engine::Color OffTrack{Theme::SoftInk.r, Theme::SoftInk.g, Theme::SoftInk.b, 0.4f};
@@ -116,19 +124,18 @@ void AddLinksHeading(const InterfaceKit& kit, Transform* card, float top) {
 
 void AddLinks(const InterfaceKit& kit, Transform* card, GameSettings& links) {
     constexpr float Half = (RowWidth - ButtonGap) / 2;
-    constexpr float FirstRow = 690;
-    constexpr float SecondRow = FirstRow + ButtonHeight + ButtonGap;
-    AddLinksHeading(kit, card, 590);
-    links.socialPageButton = AddLinkButton(kit, card, "Community",
-                                           {Top, {-(Half + ButtonGap) / 2, -FirstRow}, {Half, ButtonHeight}},
-                                           "SETTINGS_COMMUNITY");
-    links.microblogButton = AddLinkButton(
-        kit, card, "News", {Top, {(Half + ButtonGap) / 2, -FirstRow}, {Half, ButtonHeight}}, "SETTINGS_NEWS");
-    links.extraLinkButton = AddLinkButton(
-        kit, card, "More games", {Top, {0, -SecondRow}, {RowWidth, ButtonHeight}}, "SETTINGS_MORE_GAMES");
-    links.privacyPolicyButton =
-        AddTextLink(kit, card, "Privacy policy", {Top, {0, -(SecondRow + ButtonHeight + 40)}, {RowWidth, 90}},
-                    "SETTINGS_PRIVACY");
+    AddLinksHeading(kit, card, LinksHeadingTop);
+    links.socialPageButton = AddLinkButton(
+        kit, card, "Community", {Top, {-(Half + ButtonGap) / 2, -FirstLinksTop}, {Half, ButtonHeight}},
+        "SETTINGS_COMMUNITY");
+    links.microblogButton =
+        AddLinkButton(kit, card, "News",
+                      {Top, {(Half + ButtonGap) / 2, -FirstLinksTop}, {Half, ButtonHeight}}, "SETTINGS_NEWS");
+    links.extraLinkButton =
+        AddLinkButton(kit, card, "More games", {Top, {0, -SecondLinksTop}, {RowWidth, ButtonHeight}},
+                      "SETTINGS_MORE_GAMES");
+    links.privacyPolicyButton = AddTextLink(
+        kit, card, "Privacy policy", {Top, {0, -PolicyTop}, {RowWidth, PolicyHeight}}, "SETTINGS_PRIVACY");
 }
 
 engine::AudioSource* AddSource(const char* name, const std::filesystem::path& clip, bool loop) {
@@ -178,9 +185,9 @@ SettingsScreen SettingsInterface::Build(Transform* canvas, const InterfaceKit& k
 
     auto* gameSettings = panel->gameObject()->AddComponent<GameSettings>();
     gameSettings->soundToggle =
-        AddSwitchRow(kit, card->transform(), "Sound", 200, kit.sound, "SETTINGS_SOUND");
-    gameSettings->musicToggle = AddSwitchRow(kit, card->transform(), "Music", 200 + RowHeight + ButtonGap,
-                                             kit.music, "SETTINGS_MUSIC");
+        AddSwitchRow(kit, card->transform(), "Sound", SoundTop, kit.sound, "SETTINGS_SOUND");
+    gameSettings->musicToggle =
+        AddSwitchRow(kit, card->transform(), "Music", MusicTop, kit.music, "SETTINGS_MUSIC");
     AddLinks(kit, card->transform(), *gameSettings);
     gameSettings->socialPageUrl = settings.socialPageUrl;
     gameSettings->microblogUrl = settings.microblogUrl;
