@@ -326,9 +326,7 @@ void Game::InstallPlatformServices(engine::RunServices& run, std::uint32_t seed)
     advertising.offline = settings.adOffline;
     advertising.seed = seed;
     run.InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
-    // The store page is the one address the game opens; the link buttons' addresses join it here.
-    engine::Addresses::SetOpener(
-        std::make_unique<engine::DesktopAddressOpener>(std::vector<std::string>{settings.storeUrl}));
+    engine::Addresses::SetOpener(std::make_unique<engine::DesktopAddressOpener>(settings.OpenedAddresses()));
 }
 
 } // namespace app

@@ -45,6 +45,8 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder, const std
     share = Sprite(folder, "share", 16);
     star = Sprite(folder, "star", 16);
     play = Sprite(folder, "play", 16);
+    sound = Sprite(folder, "sound", 16);
+    music = Sprite(folder, "music", 16);
 }
 
 GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {

@@ -81,7 +81,8 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus, up, gear, share, star, play};
+        return {panel, button, circle, home, hint, close, lock, plus,
+                up,    gear,   share,  star, play, sound, music};
     }
 
     engine::SpriteRef panel;
@@ -97,6 +98,8 @@ public:
     engine::SpriteRef share;
     engine::SpriteRef star;
     engine::SpriteRef play;
+    engine::SpriteRef sound;
+    engine::SpriteRef music;
 
     // The tallest a banner along the screen's foot gets, in reference units: a tenth of the screen's
     // height, 192 units when the height decides the scale, or 150 units on a narrower screen.

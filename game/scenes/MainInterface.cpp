@@ -13,6 +13,7 @@
 #include "game/panels/UIController.h"
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/GalleryInterface.h"
+#include "game/scenes/SettingsInterface.h"
 #include "game/settings/LocalizationKeys.h"
 #include "game/settings/SceneSettings.h"
 #include "game/share/NativeShare.h"
@@ -308,6 +309,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
         GalleryInterface::Build(canvas, kit, layout, galleryPictures, puzzlePictures);
     screens.gallery = gallery.gallery;
     screens.puzzle = gallery.puzzle;
+    const SettingsScreen settingsScreen = SettingsInterface::Build(canvas, kit, settings, *gallery.settings);
     engine::Button* rateLater = nullptr;
     AddRatePanel(canvas, kit, settings, screens.rate, rateLater);
     AddPrivacyPanel(canvas, kit, screens.privacy);
@@ -332,9 +334,13 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     GameObject::Create("ScreenShot")->AddComponent<ScreenShot>();
     auto* back = GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
     back->popups = {popups.granted, popups.pending};
-    back->screens = {{screens.privacy, nullptr}, {screens.rate, rateLater},
-                     {screens.win, nullptr},     {screens.puzzle, gallery.puzzleBack},
-                     {screens.gallery, nullptr}, {screens.game, game.home}};
+    back->screens = {{screens.privacy, nullptr},
+                     {screens.rate, rateLater},
+                     {settingsScreen.panel, settingsScreen.close},
+                     {screens.win, nullptr},
+                     {screens.puzzle, gallery.puzzleBack},
+                     {screens.gallery, nullptr},
+                     {screens.game, game.home}};
 }
 
 } // namespace game

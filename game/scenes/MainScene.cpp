@@ -15,6 +15,7 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainInterface.h"
+#include "game/scenes/SettingsInterface.h"
 #include "game/settings/LocalizationKeys.h"
 
 #include <algorithm>
@@ -228,6 +229,9 @@ DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
         !result.ok) {
         return result;
     }
+    if (const DataResult result = SettingsInterface::CheckAudio(contentFolder); !result.ok) {
+        return result;
+    }
     if (const DataResult result = LoadTexts(contentFolder / "texts.json", loaded.texts); !result.ok) {
         return result;
     }
@@ -263,6 +267,7 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     kit.footSpace = settings.bannerEnabled ? InterfaceKit::BannerSpace : 0;
     MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase,
                          *databases.puzzleDatabase);
+    SettingsInterface::AddAudio(content.folder);
     if (content.startLevel) {
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;
     }

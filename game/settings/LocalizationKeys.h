@@ -50,6 +50,15 @@ inline constexpr const char* PuzzleSets = "PUZZLE_SETS";
 inline constexpr const char* SetIncomplete = "SET_INCOMPLETE";
 inline constexpr const char* Play = "PLAY";
 inline constexpr const char* Collected = "COLLECTED";
+// Settings panel
+inline constexpr const char* SettingsTitle = "SETTINGS_TITLE";
+inline constexpr const char* SettingsSound = "SETTINGS_SOUND";
+inline constexpr const char* SettingsMusic = "SETTINGS_MUSIC";
+inline constexpr const char* SettingsFollow = "SETTINGS_FOLLOW";
+inline constexpr const char* SettingsCommunity = "SETTINGS_COMMUNITY";
+inline constexpr const char* SettingsNews = "SETTINGS_NEWS";
+inline constexpr const char* SettingsMoreGames = "SETTINGS_MORE_GAMES";
+inline constexpr const char* SettingsPrivacy = "SETTINGS_PRIVACY";
 
 inline constexpr std::array All{StudioName,
                                 ConsentTitle,
@@ -81,7 +90,15 @@ inline constexpr std::array All{StudioName,
                                 PuzzleSets,
                                 SetIncomplete,
                                 Play,
-                                Collected};
+                                Collected,
+                                SettingsTitle,
+                                SettingsSound,
+                                SettingsMusic,
+                                SettingsFollow,
+                                SettingsCommunity,
+                                SettingsNews,
+                                SettingsMoreGames,
+                                SettingsPrivacy};
 
 // The keys of All that no entry of the table has, in the order of All.
 std::vector<std::string> MissingFrom(const std::vector<LocElement>& texts);

@@ -36,11 +36,11 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 6 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 35u)
+    EXPECT_EQ(listed.size(), 36u)
         << "the splash's consent and logo, the privacy consent, three shots for each of five pictures and "
            "two for the hinted one, both interstitials, the locked picture with its ad, reward and opening, "
            "the puzzle set twice, the hint's offer, ad and turn, the rate prompt, the gallery, scrolled and "
-           "back\n"
+           "back, the settings\n"
         << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
@@ -67,7 +67,8 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
                              "10-interstitial.png",
                              "10-rate-prompt.png",
                              "11-gallery-scrolled.png",
-                             "12-gallery-top.png"}) {
+                             "12-gallery-top.png",
+                             "13-settings.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));
