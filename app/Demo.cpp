@@ -25,6 +25,7 @@
 #include "game/gallery/PuzzleScreen.h"
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
+#include "game/panels/Notice.h"
 #include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
@@ -195,6 +196,9 @@ engine::Routine DemoPlayer::PlayFirstStart() {
     const int count = static_cast<int>(tutorial->pictures.size());
     for (int index = 0; index < count && failureText.empty(); ++index) {
         co_await PlayPicture(PictureName(index, tutorial->pictures[static_cast<std::size_t>(index)]));
+        if (index == 0 && failureText.empty()) {
+            co_await ShareFromWinScreen();
+        }
         if (failureText.empty()) {
             TapOn(*game::WinScreen::Instance().continueButton->gameObject());
         }
@@ -484,6 +488,10 @@ engine::Routine DemoPlayer::PlayPicture(std::string name, bool takeHint) {
         Fail("picture " + name + " never became playable");
         co_return;
     }
+    co_await WaitUntilShown(game::UIController::Instance().gamePanel, "the game screen for " + name);
+    if (!failureText.empty()) {
+        co_return;
+    }
     Capture(name + "-scattered");
     if (takeHint) {
         co_await TakeHint(name);
@@ -536,6 +544,26 @@ engine::Routine DemoPlayer::WaitUntilShown(engine::Ref<game::CanvasGroupAnimatio
     if (!shown()) {
         Fail(what + " never showed");
     }
+}
+
+// The win screen's share button: the screenshot is written and shared, and the notice that says where it
+// lies on this machine, which has no share sheet, is captured.
+engine::Routine DemoPlayer::ShareFromWinScreen() {
+    const engine::Transform* share = game::UIController::Instance().winPanel->transform()->Find("Card/Share");
+    const auto* notice = engine::FindFirstObjectByType<game::Notice>();
+    if (!share || !notice) {
+        Fail("the win screen has no share button or there is no notice");
+        co_return;
+    }
+    TapOn(*share->gameObject());
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    const auto told = [&] { return notice->panel->Group().alpha == 1; };
+    co_await engine::WaitUntil{[&] { return told() || engine::Time::unscaledTime() > waitEnd; }};
+    if (!told()) {
+        Fail("sharing from the win screen told the player nothing");
+        co_return;
+    }
+    Capture("01-apple-shared");
 }
 
 // The ad popups open with their "Show" animation; one has opened once that has ended.

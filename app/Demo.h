@@ -56,6 +56,7 @@ private:
     engine::Routine ScrollGallery();
     engine::Routine PlaySettings();
     engine::Routine ScrollToMiddle(const engine::GameObject& element);
+    engine::Routine ShareFromWinScreen();
     engine::Routine UnlockPicture();
     game::Cell* FewestAdsLocked() const;
     engine::Routine PlayWithHint();

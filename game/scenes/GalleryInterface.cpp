@@ -178,6 +178,9 @@ engine::Button* AddBackToTop(CanvasGroupAnimation* panel, const InterfaceKit& ki
         kit.Element("Back to top", panel->transform(), {BottomRight, {-48, 60 + kit.footSpace}, {160, 160}});
     holder->AddComponent<engine::CanvasGroup>()->alpha = 0;
     engine::Button* button = kit.IconButton("Button", holder->transform(), {Centre, {}, {160, 160}}, kit.up);
+    // In the accent colour, so that it stands out over the white cells it floats above.
+    button->gameObject()->GetComponent<engine::Image>()->color = Theme::Accent;
+    button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>()->color = Theme::Card;
     // Hidden by its scale too, so it takes no taps; set once its child is in place, since parenting keeps
     // the world scale.
     holder->transform()->SetLocalScale({0, 0, 1});

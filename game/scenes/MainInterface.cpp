@@ -44,6 +44,8 @@ constexpr Vector2 Bottom{0.5f, 0};
 constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 TopLeft{0, 1};
 constexpr Vector2 TopRight{1, 1};
+constexpr float WinCardBottom = 60;
+constexpr float WinCardHeight = 560;
 
 struct Screens {
     CanvasGroupAnimation* game;
@@ -127,7 +129,8 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
 void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings, Notice* notice,
                  CanvasGroupAnimation*& panel) {
     panel = kit.Panel("WinPanel", canvas, 0);
-    GameObject* card = kit.Element("Card", panel->transform(), {Bottom, {0, 60 + kit.footSpace}, {960, 560}});
+    GameObject* card = kit.Element("Card", panel->transform(),
+                                   {Bottom, {0, WinCardBottom + kit.footSpace}, {960, WinCardHeight}});
     kit.Card(card, Theme::Card);
     // Clear of the share button in the corner.
     kit.LocalizedLabel("Title", card->transform(), {Top, {0, -50}, {600, 120}}, Keys::WinTitle,
@@ -278,8 +281,9 @@ AdPopups AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSett
 }
 
 Notice* AddNotice(Transform* canvas, const InterfaceKit& kit) {
-    CanvasGroupAnimation* panel =
-        kit.Group("Notice", canvas, {Bottom, {0, 300 + kit.footSpace}, {940, 150}}, 0);
+    // Above the win card, so that the card's texts and buttons stay readable under it.
+    CanvasGroupAnimation* panel = kit.Group(
+        "Notice", canvas, {Bottom, {0, WinCardBottom + WinCardHeight + 24 + kit.footSpace}, {940, 150}}, 0);
     UIController::SetPanelInput(panel->Group(), false);
     engine::Image* back = kit.Card(panel->gameObject(), Theme::Ink);
     back->raycastTarget = false;

@@ -36,9 +36,10 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 6 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 36u)
+    EXPECT_EQ(listed.size(), 38u)
         << "the splash's consent and logo, the privacy consent, three shots for each of five pictures and "
-           "two for the hinted one, both interstitials, the locked picture with its ad, reward and opening, "
+           "two for the hinted one, the shared screenshot and the notice about it, both interstitials, the "
+           "locked picture with its ad, reward and opening, "
            "the puzzle set twice, the hint's offer, ad and turn, the rate prompt, the gallery, scrolled and "
            "back, the settings\n"
         << output;
@@ -50,6 +51,7 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
                              "00-privacy.png",
                              "01-apple-scattered.png",
                              "01-apple-solved.png",
+                             "01-apple-shared.png",
                              "02-house-turning.png",
                              "03-fish-solved.png",
                              "04-gallery.png",

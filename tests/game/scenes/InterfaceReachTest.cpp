@@ -1,7 +1,10 @@
+#include "engine/objects/Scene.h"
+#include "engine/objects/World.h"
 #include "engine/platform/AdOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
 #include "game/gallery/GalleryNavigation.h"
 #include "game/panels/UIController.h"
 #include "game/startup/StartPrivacyPolicy.h"
@@ -23,6 +26,14 @@ namespace {
 float BottomInPixels(const GameObject& element) {
     const float scale = engine::Canvas::Above(element)->scaleFactor();
     return element.GetComponent<engine::RectTransform>()->CanvasRect().y * scale;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const engine::Transform* walk = object.transform()->parent(); walk; walk = walk->parent()) {
+        path = walk->gameObject()->name + "/" + path;
+    }
+    return path;
 }
 
 } // namespace
@@ -50,4 +61,26 @@ TEST(BannerSpace, TheButtonsAtTheFootOfTheScreensStandAboveTheBanner) {
             EXPECT_GE(BottomInPixels(*button), banner.height) << name << " at " << width << " x " << height;
         }
     }
+}
+
+// Every button, switch and cell of the main scene, shown or not, is at least 48 reference units both ways, a
+// comfortable fingertip on any phone the canvas scales to.
+TEST(TouchTargets, EveryControlOfTheMainSceneIsAFingertipWideAndHigh) {
+    testing_support::MainSceneRun game;
+    game.run.Step();
+    constexpr float Fingertip = 48;
+    int controls = 0;
+    for (const engine::Scene* scene : engine::World::Current().loadedScenes()) {
+        scene->ForEachObject([&](const GameObject* object) {
+            const auto* layout = object->GetComponent<engine::RectTransform>();
+            if (!object->GetComponent<engine::Selectable>() || !layout) {
+                return;
+            }
+            ++controls;
+            const engine::Rect rect = layout->CanvasRect();
+            EXPECT_GE(rect.width, Fingertip) << PathOf(*object);
+            EXPECT_GE(rect.height, Fingertip) << PathOf(*object);
+        });
+    }
+    EXPECT_GT(controls, 40) << "the gallery's cells alone are more";
 }
