@@ -146,7 +146,9 @@ void SdlAdOverlay::Label(std::string_view line, Vector2 centre, float size, Colo
     const float textHeight = static_cast<float>(rendered.height) / scale;
     SDL_SetTextureColorMod(rendered.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(rendered.texture, color.a);
-    const SDL_FRect area{centre.x - textWidth / 2, centre.y - textHeight / 2, textWidth, textHeight};
+    // On whole output pixels, as the game's texts are, so that the glyphs stay sharp.
+    const SDL_FRect area{std::round((centre.x - textWidth / 2) * scale) / scale,
+                         std::round((centre.y - textHeight / 2) * scale) / scale, textWidth, textHeight};
     SDL_RenderCopyF(renderer, rendered.texture, nullptr, &area);
 }
 

@@ -269,7 +269,10 @@ void SdlBackend::DrawText(const UiItem& item, float scale) {
         } else if (item.alignment == TextAlignment::Right) {
             left += line.rect.width - width;
         }
-        const PixelRect area{left, line.rect.top + (line.rect.height - height) * 0.5f, width, height};
+        // On whole output pixels: a texture drawn at a fraction of a pixel is filtered over two and blurs.
+        const float top = line.rect.top + (line.rect.height - height) * 0.5f;
+        const PixelRect area{std::round(left * scale) / scale, std::round(top * scale) / scale, width,
+                             height};
         SDL_SetTextureColorMod(rendered.texture, item.color.r, item.color.g, item.color.b);
         SDL_SetTextureAlphaMod(rendered.texture, item.color.a);
         DrawClipped(rendered, area, item.clip);

@@ -138,9 +138,10 @@ void AddPreview(Transform* content, const InterfaceKit& kit, int index, const Pu
     kit.Card(object, Theme::Card);
     auto* button = object->AddComponent<engine::Button>();
     const Vector2 thumbnail = Fitted(picture->width, picture->height, PreviewHeight - 70);
-    engine::Image* silhouette = kit.Icon("Silhouette", object->transform(), {{0, 0.5f}, {50, 6}, thumbnail},
-                                         picture, {Theme::Ink.r, Theme::Ink.g, Theme::Ink.b, 0.12f});
-    Layout(silhouette->gameObject())->pivot = {0, 0.5f};
+    // A faint teaser of the whole picture until every part is solved.
+    engine::Image* teaser = kit.Icon("Teaser", object->transform(), {{0, 0.5f}, {50, 6}, thumbnail}, picture,
+                                     {Theme::Card.r, Theme::Card.g, Theme::Card.b, 0.3f});
+    Layout(teaser->gameObject())->pivot = {0, 0.5f};
     engine::Image* collected =
         kit.Icon("Collected", object->transform(), {{0, 0.5f}, {50, 6}, thumbnail}, picture, Theme::Card);
     Layout(collected->gameObject())->pivot = {0, 0.5f};

@@ -12,9 +12,13 @@
 #include "tests/engine/sdl/SdlScene.h"
 
 #include <SDL.h>
+
 #include <SDL_image.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace engine;
 using testing_support::Black;
@@ -174,6 +178,30 @@ TEST_F(InterfaceRendering, WrappedTextStaysInsideItsBox) {
         EXPECT_GE(lines, 3) << box.words;
         Destroy(label);
     }
+}
+
+// A label half a pixel off the pixel grid is drawn as sharp as one on it: its glyphs light as many pixels
+// and keep their full colour, instead of smearing over the neighbouring columns and rows.
+TEST_F(InterfaceRendering, TextOffThePixelGridIsDrawnOnIt) {
+    GameObject* label = Element("label", canvas->transform(), 0, 0, 600, 160);
+    auto* text = label->AddComponent<Text>();
+    text->text = "find its picture";
+    text->fontSize = 70;
+    text->color = {1, 1, 1, 1};
+    const auto drawnAt = [&](Vector2 position) {
+        label->GetComponent<RectTransform>()->anchoredPosition = position;
+        SurfacePtr frame = Frame();
+        int brightest = 0;
+        for (int row = 0; row < 960; ++row) {
+            for (int column = 0; column < 540; ++column) {
+                brightest = std::max<int>(brightest, PixelAt(*frame, column, row).r);
+            }
+        }
+        return std::pair{LitPixels(*frame, 0, 0, 540, 960), brightest};
+    };
+    const auto onGrid = drawnAt({100, 800});
+    EXPECT_GT(onGrid.first, 500);
+    EXPECT_EQ(drawnAt({101, 801}), onGrid);
 }
 
 // The viewport covers canvas units 0..1000 up, pixels 460..959 down; an image and a text stick out of its
