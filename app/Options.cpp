@@ -54,9 +54,10 @@ std::filesystem::path ReadFolder(const std::string& option, const std::string& v
 game::PictureChoice ReadPicture(const std::string& option, const std::string& value) {
     const std::size_t colon = value.find(':');
     const std::string source = value.substr(0, colon);
-    const std::optional<int> index = colon == std::string::npos
-                                         ? std::nullopt
-                                         : ReadNumber<int>(std::string_view(value).substr(colon + 1));
+    std::optional<int> index;
+    if (colon != std::string::npos) {
+        index = ReadNumber<int>(std::string_view(value).substr(colon + 1));
+    }
     const std::pair<const char*, game::PictureSource> sources[] = {
         {"gallery", game::PictureSource::Gallery},
         {"tutorial", game::PictureSource::Tutorial},

@@ -13,7 +13,7 @@
 namespace {
 
 // Out of line, so that its name is in the leak's stack.
-[[gnu::noinline]] void LeakOnPurpose() {
+[[gnu::noinline, maybe_unused]] void LeakOnPurpose() {
     int* leaked = new int[16];
     asm volatile("" : : "r"(leaked) : "memory");
 }
