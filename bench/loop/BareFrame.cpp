@@ -47,7 +47,7 @@ std::vector<engine::Color32> Colors() {
 BareFrame::BareFrame(SDL_Renderer* renderer, int drawableWidth, int drawableHeight)
     : renderer(renderer), viewSize{static_cast<float>(drawableWidth), static_cast<float>(drawableHeight)},
       pixelsPerUnit(static_cast<float>(drawableHeight) / (2 * OrthographicSize)),
-      batch(Positions(), Colors()) {}
+      batch(Positions(), Colors()), throttle(renderer) {}
 
 void BareFrame::Draw() {
     rotation = (engine::Quaternion::Euler(0.6f, -0.9f, 0) * rotation).normalized();
@@ -63,6 +63,7 @@ void BareFrame::Draw() {
                               batch.quadCount() * 6, sizeof(int));
     }
     SDL_RenderPresent(renderer);
+    throttle.FramePresented();
 }
 
 } // namespace loop_bench

@@ -4,8 +4,6 @@
 #include "engine/objects/Scene.h"
 #include "engine/objects/World.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -78,7 +76,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     DetachFromParent();
     parentTransform = newParent;
     if (newParent) {
-        newParent->children.push_back(this);
+        newParent->children.PushBack(this);
         ++newParent->childListChanges;
         if (newParent->gameObject()->scene() != object->scene()) {
             newParent->gameObject()->scene()->Adopt(*object);
@@ -101,8 +99,7 @@ int Transform::GetSiblingIndex() const {
     if (!parentTransform) {
         return 0;
     }
-    const auto& siblings = parentTransform->children;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    return parentTransform->children.IndexOf(this);
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -148,8 +145,7 @@ void Transform::DetachFromParent() {
     if (!parentTransform) {
         return;
     }
-    auto& siblings = parentTransform->children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parentTransform->children.Remove(this);
     ++parentTransform->childListChanges;
     parentTransform = nullptr;
 }

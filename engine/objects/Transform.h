@@ -2,11 +2,11 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/ChildList.h"
 #include "engine/objects/Component.h"
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -63,7 +63,7 @@ public:
     // Re-parents, keeping the world position, rotation and scale unless keepWorld is false. Making an
     // object its own parent or the parent of one of its ancestors is ignored. The child goes last.
     void SetParent(Transform* newParent, bool keepWorld = true);
-    int childCount() const { return static_cast<int>(children.size()); }
+    int childCount() const { return children.size(); }
     Transform* GetChild(int index) const { return children.at(static_cast<std::size_t>(index)); }
     int GetSiblingIndex() const;
     // Counts the changes to the list of children: while it reads the same, so do the children and their
@@ -98,7 +98,7 @@ private:
     mutable std::uint64_t worldStamp = 0;
     mutable std::uint64_t parentStampSeen = 0;
 
-    std::vector<Transform*> children;
+    ChildList children;
     std::uint64_t childListChanges = 0;
 };
 

@@ -46,9 +46,9 @@ SdlBackend::Libraries::~Libraries() {
 }
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options)
-    : sdlWindow(options.title, options.width, options.height), textures(sdlWindow.renderer()),
-      text(sdlWindow.renderer(), options.fontFile), adOverlay(sdlWindow.renderer(), text),
-      audio(SdlAudioDevice::Open()) {
+    : sdlWindow(options.title, options.width, options.height), throttle(sdlWindow.renderer()),
+      textures(sdlWindow.renderer()), text(sdlWindow.renderer(), options.fontFile),
+      adOverlay(sdlWindow.renderer(), text), audio(SdlAudioDevice::Open()) {
     if (audio) {
         AudioDevice::Install(audio.get());
     }
@@ -141,6 +141,7 @@ void SdlBackend::Draw() {
     adOverlay.TakeView();
     RenderFrame(1);
     SDL_RenderPresent(sdlWindow.renderer());
+    throttle.FramePresented();
 }
 
 void SdlBackend::EndOfFrame() {
@@ -168,24 +169,35 @@ SurfacePtr SdlBackend::RenderToSurface(int multiplier) {
     SDL_Renderer* renderer = sdlWindow.renderer();
     const int width = Screen::width() * multiplier;
     const int height = Screen::height() * multiplier;
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!target) {
-        Log::Error("Cannot capture the screen at " + std::to_string(width) + " x " + std::to_string(height) +
-                   ": " + SDL_GetError());
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        Log::Error("Cannot make a surface of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " for a screen capture: " + SDL_GetError());
         return nullptr;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_SetRenderTarget(renderer, target);
+    // At the drawable's own size the frame is drawn again into the window's back buffer, which the next
+    // frame clears before it is shown: a render target made and dropped for each capture costs the GL
+    // driver memory it keeps.
+    SDL_Texture* target = nullptr;
+    if (multiplier != 1) {
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!target) {
+            Log::Error("Cannot capture the screen at " + std::to_string(width) + " x " +
+                       std::to_string(height) + ": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetRenderTarget(renderer, target);
+    }
     RenderFrame(static_cast<float>(multiplier));
-    const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
-                                                      surface->pixels, surface->pitch) == 0;
-    if (!read) {
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
         Log::Error(std::string("Cannot read the screen back: ") + SDL_GetError());
         surface.reset();
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_DestroyTexture(target);
+    if (target) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_DestroyTexture(target);
+    }
     return surface;
 }
 

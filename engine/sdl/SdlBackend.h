@@ -5,6 +5,7 @@
 #include "engine/rendering/SpriteBatch.h"
 #include "engine/runtime/FrameStages.h"
 #include "engine/sdl/SdlAdOverlay.h"
+#include "engine/sdl/SdlFrameThrottle.h"
 #include "engine/sdl/SdlPointerInput.h"
 #include "engine/sdl/SdlText.h"
 #include "engine/sdl/SdlTextures.h"
@@ -54,7 +55,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //                  the interface batch's quads (one geometry call each) and its texts line by line, as the
 //                  engine laid them out with this backend's font metrics; over everything, the simulated
 //                  ad network's banner and full-screen ads (SdlAdOverlay), which take the input that lands
-//                  on them before the game does.
+//                  on them before the game does. Then the frame is presented, and the backend waits until
+//                  the frame before it is done (SdlFrameThrottle).
 //   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG;
 //                  each one's result is kept in captureResults(), and a failure is also logged as an error.
 // Opening it also installs its font's metrics for text layout and its audio device (silent, after one log
@@ -75,8 +77,9 @@ public:
     bool paused() const { return pauseSent; }
     // Every capture this backend has written or failed to write, in request order.
     const std::vector<CaptureResult>& captureResults() const { return results; }
-    // The last drawn frame drawn again off-screen at multiplier times the drawable size, read back as
-    // RGBA32 pixels; none, with a logged error, when the renderer cannot make the target.
+    // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer
+    // at 1, off-screen at more) and read back as RGBA32 pixels; none, with a logged error, when the renderer
+    // cannot make the surface or the target or read them.
     SurfacePtr RenderToSurface(int multiplier);
 
 private:
@@ -99,6 +102,7 @@ private:
 
     Libraries libraries;
     SdlWindow sdlWindow;
+    SdlFrameThrottle throttle;
     SdlTextures textures;
     SdlText text;
     SdlAdOverlay adOverlay;

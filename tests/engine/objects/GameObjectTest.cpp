@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,42 @@ TEST_F(Objects, HierarchyKeepsChildOrderFindsByNameAndRefusesCycles) {
     a->SetParent(b);
     EXPECT_EQ(root->childCount(), 1);
     EXPECT_EQ(b->GetChild(1), a);
+}
+
+// Children leave from the front, from the back and from either half of the middle, often enough for the
+// list to give back the room freed at its front, and some join again at the end: after every step the others
+// keep their order and know their place.
+TEST_F(Objects, ChildOrderHoldsWhereverChildrenLeaveAndJoin) {
+    auto* root = GameObject::Create("root")->transform();
+    auto* elsewhere = GameObject::Create("elsewhere")->transform();
+    std::vector<Transform*> expected;
+    for (int i = 0; i < 12; ++i) {
+        expected.push_back(GameObject::Create("child " + std::to_string(i))->transform());
+        expected.back()->SetParent(root);
+    }
+    struct Step {
+        int leaving;
+        bool joinsAgain;
+    };
+    const Step steps[] = {{0, false}, {0, true},  {9, false}, {1, false}, {6, true},  {0, false}, {0, false},
+                          {2, true},  {0, false}, {0, false}, {0, false}, {3, false}, {0, true}};
+    for (const Step& step : steps) {
+        Transform* leaving = expected[static_cast<std::size_t>(step.leaving)];
+        leaving->SetParent(elsewhere);
+        expected.erase(expected.begin() + step.leaving);
+        if (step.joinsAgain) {
+            leaving->SetParent(root);
+            expected.push_back(leaving);
+        }
+        ASSERT_EQ(root->childCount(), static_cast<int>(expected.size()));
+        for (int i = 0; i < root->childCount(); ++i) {
+            EXPECT_EQ(root->GetChild(i), expected[static_cast<std::size_t>(i)])
+                << "after taking child " << step.leaving;
+            EXPECT_EQ(expected[static_cast<std::size_t>(i)]->GetSiblingIndex(), i);
+        }
+    }
+    EXPECT_THROW(root->GetChild(root->childCount()), std::out_of_range);
+    EXPECT_THROW(root->GetChild(-1), std::out_of_range);
 }
 
 TEST_F(Objects, DestroyedObjectsReadAsNoneFromTheEndOfTheFrame) {
