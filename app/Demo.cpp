@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/Rate.h"
 #include "game/gallery/Cell.h"
@@ -27,6 +28,7 @@
 #include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/settings/GameSettings.h"
 #include "game/startup/LumivaroLogoScript.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/GameScreen.h"
@@ -138,6 +140,9 @@ engine::Routine DemoPlayer::Play() {
     }
     if (failureText.empty()) {
         co_await ScrollGallery();
+    }
+    if (failureText.empty()) {
+        co_await PlaySettings();
     }
     // The last screenshot is written at the end of this frame; Update learns of it in the next.
     co_await engine::NextFrame{};
@@ -425,6 +430,45 @@ engine::Routine DemoPlayer::ScrollGallery() {
     }};
     co_await engine::WaitForSecondsRealtime{0.5f};
     Capture("12-gallery-top");
+}
+
+// The settings panel opened with the gallery's gear button, each switch turned off and on again with taps,
+// and the panel closed with its own button.
+engine::Routine DemoPlayer::PlaySettings() {
+    const engine::Transform* gear =
+        game::UIController::Instance().galleryPanel->transform()->Find("Header/Settings");
+    game::GameSettings& settings = game::GameSettings::Instance();
+    const engine::Ref<game::CanvasGroupAnimation> panel =
+        settings.gameObject()->GetComponent<game::CanvasGroupAnimation>();
+    if (!gear || !panel) {
+        Fail("the gallery has no settings button or there is no settings panel");
+        co_return;
+    }
+    TapOn(*gear->gameObject());
+    co_await WaitUntilShown(panel, "the settings panel");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    Capture("13-settings");
+    for (const engine::Ref<engine::Toggle>& toggle : {settings.soundToggle, settings.musicToggle}) {
+        for (const bool on : {false, true}) {
+            TapOn(*toggle->gameObject());
+            co_await engine::NextFrame{};
+            co_await engine::NextFrame{};
+            if (toggle->isOn() != on) {
+                Fail("a tap on the " + toggle->gameObject()->name + " switch did not turn it " +
+                     (on ? "on" : "off"));
+                co_return;
+            }
+        }
+    }
+    TapOn(*panel->transform()->Find("Card/Close")->gameObject());
+    const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
+    co_await engine::WaitUntil{
+        [&] { return panel->Group().alpha == 0 || engine::Time::unscaledTime() > waitEnd; }};
+    if (panel->Group().alpha != 0) {
+        Fail("the settings panel never closed");
+    }
 }
 
 // One picture: the scattered cloud as rotation starts, the cloud turning (or the hint, when asked for), and

@@ -22,10 +22,11 @@ namespace app {
 // logo seen, the privacy consent accepted, every tutorial picture solved with real mouse drags pushed into
 // SDL's event queue and continued from its win screen with a real tap, up to the gallery; then a gallery
 // picture with the interstitial after it, a locked picture opened with a rewarded ad, a puzzle set's part,
-// the opened picture with a paid hint and the rate prompt answered "later", and a long scroll down the
-// gallery and back with its button. A screenshot of each screen. It lives in the scene that survives loads
-// and starts with the splash; it quits the application when done, when the game stops making progress or
-// when a screenshot cannot be written (failure() then says why).
+// the opened picture with a paid hint and the rate prompt answered "later", a long scroll down the gallery
+// and back with its button, and the settings panel with its switches turned off and on. A screenshot of each
+// screen. It lives in the scene that survives loads and starts with the splash; it quits the application
+// when done, when the game stops making progress or when a screenshot cannot be written (failure() then says
+// why).
 //
 // It plans in the routine step, after PictureRotate has applied the frame's drag, so each drag is worked
 // out from the orientation that the previous one produced.
@@ -53,6 +54,7 @@ private:
     engine::Routine PlayGallery();
     engine::Routine PlayPuzzleSet();
     engine::Routine ScrollGallery();
+    engine::Routine PlaySettings();
     engine::Routine ScrollToMiddle(const engine::GameObject& element);
     engine::Routine UnlockPicture();
     game::Cell* FewestAdsLocked() const;

@@ -267,7 +267,7 @@ int Game::Run() {
     if (!backend) {
         return 1;
     }
-    const int splash = game::SplashScene::Register(settings, contentFolder);
+    const int splash = game::SplashScene::Register(settings, contentFolder, content.texts);
     const int mainScene = game::MainScene::Register(settings, std::move(content));
     // A picture opened at once goes past the splash as well as the first screens.
     engine::SceneManager::LoadScene(options.picture ? mainScene : splash);
@@ -326,9 +326,7 @@ void Game::InstallPlatformServices(engine::RunServices& run, std::uint32_t seed)
     advertising.offline = settings.adOffline;
     advertising.seed = seed;
     run.InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
-    // The store page is the one address the game opens; the link buttons' addresses join it here.
-    engine::Addresses::SetOpener(
-        std::make_unique<engine::DesktopAddressOpener>(std::vector<std::string>{settings.storeUrl}));
+    engine::Addresses::SetOpener(std::make_unique<engine::DesktopAddressOpener>(settings.OpenedAddresses()));
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainScene.h"
 #include "game/settings/LocalizationBase.h"
+#include "game/settings/LocalizationKeys.h"
 #include "game/settings/SceneSettings.h"
 #include "tools/PngFile.h"
 
@@ -126,6 +127,9 @@ std::optional<Texts> CheckTexts(const std::filesystem::path& file, Faults& fault
             // Only the first entry of a key is ever shown.
             faults.push_back(where + "the key is already text " + std::to_string(first->second) + "'s");
         }
+    }
+    for (const std::string& key : game::LocalizationKeys::MissingFrom(texts)) {
+        faults.push_back(file.string() + ": no text has the key \"" + key + "\", which the interface shows");
     }
     return texts;
 }

@@ -107,7 +107,10 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_first_picture() {
     const game::Palette& picture = game::DataBaseGetter::Instance().tutorialDatabase->pictures.front();
     const Vector2 centre{static_cast<float>(engine::Screen::width()) / 2,
                          static_cast<float>(engine::Screen::height()) / 2};
-    const float pixelsPerUnit = static_cast<float>(engine::Screen::height()) / (2 * camera->orthographicSize);
+    const float aspect =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float pixelsPerUnit =
+        static_cast<float>(engine::Screen::height()) / (2 * camera->HalfHeightFor(aspect));
     const engine::Vector3 eye = camera->transform()->position();
     const engine::Color32 background = engine::Color32::FromColor(camera->backgroundColor);
     json cells = json::array();

@@ -135,8 +135,7 @@ void WebGame::InstallPlatformServices(std::uint32_t seed) {
     run->InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
     engine::Android::SetBridge(std::make_unique<WebAndroidBridge>());
     // The store page is the one address the game opens, as on the desktop (app/Game.cpp).
-    engine::Addresses::SetOpener(
-        std::make_unique<WebAddressOpener>(std::vector<std::string>{settings.storeUrl}));
+    engine::Addresses::SetOpener(std::make_unique<WebAddressOpener>(settings.OpenedAddresses()));
 }
 
 } // namespace web

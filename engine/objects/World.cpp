@@ -5,6 +5,7 @@
 #include "engine/runtime/Time.h"
 
 #include <cassert>
+#include <vector>
 
 namespace engine {
 
@@ -86,14 +87,22 @@ void World::ActivateScene(int buildIndex) {
     life.HoldActivation();
     buildList[static_cast<std::size_t>(buildIndex)].builder(*active);
     life.ReleaseActivation();
+    // Listed first: a waking behaviour may move its object to the surviving scene, which reorders the
+    // scenes' object lists under a walk.
+    std::vector<Ref<Behaviour>> behaviours;
     for (Scene* scene : loadedScenes()) {
         for (std::size_t i = 0; i < scene->objectCount(); ++i) {
             GameObject& object = *scene->GetObjectAt(i);
             for (std::size_t c = 0; c < object.componentCount(); ++c) {
                 if (auto* behaviour = dynamic_cast<Behaviour*>(object.GetComponentAt(c))) {
-                    life.Refresh(*behaviour);
+                    behaviours.emplace_back(behaviour);
                 }
             }
+        }
+    }
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+        if (behaviour) {
+            life.Refresh(*behaviour);
         }
     }
 }

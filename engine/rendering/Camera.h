@@ -6,11 +6,26 @@
 namespace engine {
 
 // An orthographic camera looking along its object's +z. orthographicSize is half the view height in world
-// units.
+// units, on a view at least minimumAspect wide for its height; a narrower view keeps the width such a view
+// would have and shows more height instead, so what fits the narrowest planned screen fits every screen.
+//
+// Fog gives depth to an orthographic view, where nothing shrinks with distance: each sprite's colour moves
+// toward fogColor by fogDensity times how far its world z lies from fogStart towards fogEnd (clamped to
+// 0..1). A density of 0, the default, leaves every colour exact.
 class Camera final : public Component {
 public:
     float orthographicSize = 5;
+    float minimumAspect = 0;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+    Color fogColor;
+    float fogDensity = 0;
+    float fogStart = 0;
+    float fogEnd = 1;
+
+    // Half the view height in world units on a view of the given width ÷ height.
+    float HalfHeightFor(float aspect) const;
+    // The share of the fog colour in a sprite at world depth z, from 0 to fogDensity.
+    float FogAt(float z) const;
 
     // The first camera on an active object in the loaded scenes, or none.
     static Camera* main();

@@ -1,5 +1,6 @@
 #include "engine/rendering/SpriteBatch.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/World.h"
@@ -52,6 +53,14 @@ bool SameTexture(const Sprite* a, const Sprite* b) {
     return a && b && a->texturePath == b->texturePath;
 }
 
+Color Fogged(Color color, Color fog, float share) {
+    if (share <= 0) {
+        return color;
+    }
+    return {Mathf::Lerp(color.r, fog.r, share), Mathf::Lerp(color.g, fog.g, share),
+            Mathf::Lerp(color.b, fog.b, share), color.a};
+}
+
 bool Drawable(const SpriteRenderer& renderer) {
     return renderer.enabled && renderer.color.a > 0;
 }
@@ -82,7 +91,7 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
     const Vector3 cameraPosition = camera.transform()->position();
     const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
     const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
-    const float pixelsPerUnit = viewSize.y / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = viewSize.y / (2 * camera.HalfHeightFor(viewSize.x / viewSize.y));
     for (const Scene* scene : World::Current().loadedScenes()) {
         scene->ForEachObject([&](const GameObject* object) {
             if (!object->activeInHierarchy()) {
@@ -90,7 +99,7 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
             }
             object->ForEachComponent<const SpriteRenderer>([&](const SpriteRenderer& renderer) {
                 if (Drawable(renderer)) {
-                    AddRenderer(renderer, viewCentre, pixelsPerUnit, viewSize);
+                    AddRenderer(renderer, camera, viewCentre, pixelsPerUnit, viewSize);
                 }
             });
         });
@@ -100,8 +109,8 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
 // Corners go top-left, top-right, bottom-right, bottom-left of the sprite. The unit quad's half axes are
 // turned by the world rotation, then projected by dropping z; the quad is kept only when its bounds touch the
 // view.
-void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, Vector2 viewCentre, float pixelsPerUnit,
-                              Vector2 viewSize) {
+void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Camera& camera, Vector2 viewCentre,
+                              float pixelsPerUnit, Vector2 viewSize) {
     const Transform::WorldValues& world = renderer.transform()->worldValues();
     const Vector3 position = world.position;
     if (!std::isfinite(position.z)) {
@@ -127,7 +136,7 @@ void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, Vector2 viewCentre
     }
     order.push_back(BackToFrontKey(position.z, static_cast<int>(quads.size())));
     quads.push_back({{centre - right + up, centre + right + up, centre + right - up, centre - right - up},
-                     Color32::FromColor(renderer.color),
+                     Color32::FromColor(Fogged(renderer.color, camera.fogColor, camera.FogAt(position.z))),
                      sprite,
                      &renderer});
 }

@@ -34,7 +34,8 @@ struct SpriteRun {
 // renderer that is enabled, on an active object, not fully transparent and inside the view; turns each
 // into the quad its object's world transform makes of it (position, rotation, lossy scale; orthographic, so
 // z is dropped after the rotation and a square turned edge-on has no area); and orders the quads back to
-// front: larger world z first, creation order among equal z. The buffers are kept between frames, so a
+// front: larger world z first, creation order among equal z; the camera's fog tints each by its depth. The
+// buffers are kept between frames, so a
 // warm batch builds a frame without allocating.
 class SpriteBatch {
 public:
@@ -59,8 +60,8 @@ private:
     };
 
     void Collect(const Camera& camera, int viewWidth, int viewHeight);
-    void AddRenderer(const SpriteRenderer& renderer, Vector2 viewCentre, float pixelsPerUnit,
-                     Vector2 viewSize);
+    void AddRenderer(const SpriteRenderer& renderer, const Camera& camera, Vector2 viewCentre,
+                     float pixelsPerUnit, Vector2 viewSize);
     void SortBackToFront();
     void Fill();
     void GrowIndexPattern();

@@ -151,10 +151,15 @@ private:
 
 float TextLayout::Layout(const Text& text, const PixelRect& box, float scale, const FontMetrics& metrics,
                          std::vector<TextLine>& lines) {
-    const float size = text.bestFit ? BestFitSize(text, box, scale, metrics, lines) : text.fontSize * scale;
+    const float size = FontSize(text, box, scale, metrics, lines);
     Wrap(text.text, size, box.width, metrics, lines);
     Place(text, box, metrics.LineHeight(size), lines);
     return size;
+}
+
+bool TextLayout::TextFits(const Text& text, const PixelRect& box, float scale, const FontMetrics& metrics) {
+    std::vector<TextLine> lines;
+    return Fits(text.text, FontSize(text, box, scale, metrics, lines), box, metrics, lines);
 }
 
 bool TextLayout::Wrap(std::string_view text, float size, float width, const FontMetrics& metrics,
@@ -173,6 +178,11 @@ bool TextLayout::Wrap(std::string_view text, float size, float width, const Font
         }
         begin = end + 1;
     }
+}
+
+float TextLayout::FontSize(const Text& text, const PixelRect& box, float scale, const FontMetrics& metrics,
+                           std::vector<TextLine>& lines) {
+    return text.bestFit ? BestFitSize(text, box, scale, metrics, lines) : text.fontSize * scale;
 }
 
 bool TextLayout::Fits(std::string_view text, float size, const PixelRect& box, const FontMetrics& metrics,

@@ -36,12 +36,18 @@ public:
     static float Layout(const Text& text, const PixelRect& box, float scale, const FontMetrics& metrics,
                         std::vector<TextLine>& lines);
 
+    // Whether the text, at the size Layout gives it in box, keeps every word whole and its lines within the
+    // box's height; false when it overflows the box.
+    static bool TextFits(const Text& text, const PixelRect& box, float scale, const FontMetrics& metrics);
+
     // Breaks text into lines no wider than width at the size; the rectangles get only their widths.
     // Returns false when a word had to be broken.
     static bool Wrap(std::string_view text, float size, float width, const FontMetrics& metrics,
                      std::vector<TextLine>& lines);
 
 private:
+    static float FontSize(const Text& text, const PixelRect& box, float scale, const FontMetrics& metrics,
+                          std::vector<TextLine>& lines);
     static bool Fits(std::string_view text, float size, const PixelRect& box, const FontMetrics& metrics,
                      std::vector<TextLine>& lines);
     static float BestFitSize(const Text& text, const PixelRect& box, float scale, const FontMetrics& metrics,

@@ -6,6 +6,7 @@
 #include "game/gallery/PuzzleScreen.h"
 #include "game/panels/UIController.h"
 #include "game/settings/LocalizationBase.h"
+#include "game/settings/LocalizationKeys.h"
 
 namespace game {
 
@@ -36,7 +37,9 @@ void PuzzlePreview::RefreshPreview() {
     }
     if (engine::Transform* label = previewButton->transform()->Find("Text")) {
         if (auto* text = label->gameObject()->GetComponent<engine::Text>()) {
-            text->text = LocalizationBase::GetText(collected ? "COLLECTED" : "PLAY").value_or("");
+            text->text =
+                LocalizationBase::GetText(collected ? LocalizationKeys::Collected : LocalizationKeys::Play)
+                    .value_or("");
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "game/gameplay/TargetAngles.h"
 #include "game/picture/CreatePicture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -107,6 +108,16 @@ void PictureRotate::Update() {
 }
 
 // The roll is left out, so the test only asks whether the depth axis points at the viewer.
+float PictureRotate::AngleToNearestTarget() const {
+    const Vector3 current = transform()->eulerAngles();
+    const Quaternion withoutRoll = Quaternion::Euler(current.x, current.y, 0);
+    float nearest = targetAngles.empty() ? 0 : 180;
+    for (const engine::Vector2 target : targetAngles) {
+        nearest = std::min(nearest, Quaternion::Angle(withoutRoll, Quaternion::Euler(target.x, target.y, 0)));
+    }
+    return nearest;
+}
+
 void PictureRotate::CheckSolved() {
     const Vector3 current = transform()->eulerAngles();
     const Quaternion withoutRoll = Quaternion::Euler(current.x, current.y, 0);

@@ -45,6 +45,8 @@ public:
     PictureRotate(const PictureRotate&) = delete;
 
     bool RotationEnabled() const { return rotationEnabled; }
+    // Degrees between the cloud's orientation, roll aside, and the nearest solution; 0 without targets.
+    float AngleToNearestTarget() const;
     // Raised once per solve with the matched target as (pitch, yaw, 0). OnSolved is its first listener.
     Vector3Event& Solved() { return solved; }
     // Raised when the snap and the colour reveal are both over.

@@ -112,6 +112,7 @@ engine::Routine CreatePicture::BuildPicture(PictureDataBase& database, int pictu
 
     pictureRoot->SetEulerAngles(engine::Vector3::zero());
     const int size = std::max(record.width(), record.height());
+    radius = static_cast<float>(size) * 0.5f;
     PixelGrid grid(record.width(), record.height());
     PlacePixels(record, grid, size, showFinished);
     if (mainCamera) {

@@ -62,6 +62,9 @@ public:
     // Raised when BuildPicture refuses a build, after its error is logged, so that whoever waits for the
     // picture can give up.
     engine::Event<>& BuildRefused() { return buildRefused; }
+    // Half the longer side of the picture last built, in world units: the scatter keeps every piece within
+    // this distance of the origin.
+    float cloudRadius() const { return radius; }
     // The pixels of the current picture in placement order, followed by the cluster objects.
     const std::vector<engine::Ref<engine::Transform>>& PlacedObjects() const { return placedObjects; }
 
@@ -95,6 +98,7 @@ private:
     void WrapGroup(engine::Transform& seed);
 
     engine::Ref<engine::Camera> mainCamera;
+    float radius = 0;
     // A queue: builds take from the front, the teardown appends.
     std::deque<engine::Ref<engine::Transform>> pool;
     std::vector<engine::Ref<engine::Transform>> placedObjects;

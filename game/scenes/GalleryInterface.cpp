@@ -16,6 +16,7 @@
 #include "game/gallery/PuzzlePreview.h"
 #include "game/gallery/PuzzleScreen.h"
 #include "game/panels/UIController.h"
+#include "game/settings/LocalizationKeys.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
+namespace Keys = LocalizationKeys;
 
 constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 Centre{0.5f, 0.5f};
@@ -213,7 +215,7 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
     cursor.y = Gap;
     if (!layout.puzzleSets.empty()) {
         kit.LocalizedLabel("Puzzle sets", content->transform(),
-                           cursor.At({Gap, 10}, {ContentWidth - 2 * Gap, 90}), "PUZZLE_SETS",
+                           cursor.At({Gap, 10}, {ContentWidth - 2 * Gap, 90}), Keys::PuzzleSets,
                            Theme::HeadingSize, Theme::Ink)
             ->alignment = engine::TextAlignment::Left;
         cursor.y += SectionTitle;
@@ -231,8 +233,9 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
     Layout(content)->sizeDelta.y = cursor.y + Gap + kit.footSpace;
 
     GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {ContentWidth, Header}});
-    kit.Label("Title", header->transform(), {Centre, {0, 0}, {700, 130}}, "Pixel Cloud", Theme::TitleSize,
-              Theme::Ink);
+    // Clear of the settings button.
+    kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {640, 130}}, Keys::GameTitle,
+                       Theme::TitleSize, Theme::Ink);
     settings = kit.IconButton("Settings", header->transform(), {TopRight, {-48, -45}, {150, 150}}, kit.gear);
     AddBackToTop(panel, kit, Layout(content));
     return panel;
@@ -272,7 +275,7 @@ PuzzleController* AddSet(Transform* screen, const InterfaceKit& kit, const Puzzl
     }
     GameObject* marker =
         kit.Element("Incomplete", object->transform(), {Top, {0, -170 - board.y - 40}, {900, 120}});
-    kit.LocalizedLabel("Text", marker->transform(), {Centre, {}, {900, 120}}, "SET_INCOMPLETE",
+    kit.LocalizedLabel("Text", marker->transform(), {Centre, {}, {900, 120}}, Keys::SetIncomplete,
                        Theme::BodySize, Theme::SoftInk);
     controller->incompleteMarker = marker;
     object->SetActive(false);

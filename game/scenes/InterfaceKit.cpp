@@ -45,6 +45,8 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder, const std
     share = Sprite(folder, "share", 16);
     star = Sprite(folder, "star", 16);
     play = Sprite(folder, "play", 16);
+    sound = Sprite(folder, "sound", 16);
+    music = Sprite(folder, "music", 16);
 }
 
 GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {
@@ -116,24 +118,26 @@ engine::Text* InterfaceKit::LocalizedLabel(const std::string& name, Transform* p
                                            engine::Color color) const {
     engine::Text* label = Label(name, parent, place, "", fontSize, color);
     auto* localized = label->gameObject()->AddComponent<Localizations>();
-    const auto found = texts ? std::find_if(texts->begin(), texts->end(),
-                                            [&](const LocElement& element) { return element.key == key; })
-                             : std::vector<LocElement>::const_iterator{};
-    if (texts && found != texts->end()) {
+    if (!texts) {
+        return label;
+    }
+    const auto found = std::find_if(texts->begin(), texts->end(),
+                                    [&](const LocElement& element) { return element.key == key; });
+    if (found != texts->end()) {
         localized->russianText = found->rusText;
         localized->englishText = found->engText;
     }
     return label;
 }
 
-engine::Button* InterfaceKit::TextButton(const std::string& name, Transform* parent, const Place& place,
-                                         const std::string& text, ButtonStyle style) const {
+engine::Button* InterfaceKit::LocalizedButton(const std::string& name, Transform* parent, const Place& place,
+                                              const std::string& key, ButtonStyle style) const {
     GameObject* element = Element(name, parent, place);
     engine::Image* face = Card(element, style == ButtonStyle::Primary ? Theme::Accent : Theme::Secondary);
     face->sprite = button;
     const engine::Color ink = style == ButtonStyle::Primary ? Theme::Card : Theme::Ink;
-    engine::Text* label = Label(name + " label", element->transform(), {{0.5f, 0.5f}, {0, 8}, place.size},
-                                text, Theme::ButtonTextSize, ink);
+    engine::Text* label = LocalizedLabel(name + " label", element->transform(),
+                                         {{0.5f, 0.5f}, {0, 8}, place.size}, key, Theme::ButtonTextSize, ink);
     Layout(label->gameObject())->sizeDelta = {place.size.x - 40, place.size.y - 24};
     return element->AddComponent<engine::Button>();
 }

@@ -71,8 +71,9 @@ public:
     // A label whose text is the table's entry for the key in the device's language.
     engine::Text* LocalizedLabel(const std::string& name, engine::Transform* parent, const Place& place,
                                  const std::string& key, float fontSize, engine::Color color) const;
-    engine::Button* TextButton(const std::string& name, engine::Transform* parent, const Place& place,
-                               const std::string& text, ButtonStyle style) const;
+    // A button whose label is the table's entry for the key in the device's language.
+    engine::Button* LocalizedButton(const std::string& name, engine::Transform* parent, const Place& place,
+                                    const std::string& key, ButtonStyle style) const;
     engine::Button* IconButton(const std::string& name, engine::Transform* parent, const Place& place,
                                const engine::SpriteRef& icon) const;
     engine::Image* Icon(const std::string& name, engine::Transform* parent, const Place& place,
@@ -80,7 +81,8 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus, up, gear, share, star, play};
+        return {panel, button, circle, home, hint, close, lock, plus,
+                up,    gear,   share,  star, play, sound, music};
     }
 
     engine::SpriteRef panel;
@@ -96,6 +98,8 @@ public:
     engine::SpriteRef share;
     engine::SpriteRef star;
     engine::SpriteRef play;
+    engine::SpriteRef sound;
+    engine::SpriteRef music;
 
     // The tallest a banner along the screen's foot gets, in reference units: a tenth of the screen's
     // height, 192 units when the height decides the scale, or 150 units on a narrower screen.

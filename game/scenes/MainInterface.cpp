@@ -1,5 +1,6 @@
 #include "game/scenes/MainInterface.h"
 
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,12 +13,15 @@
 #include "game/panels/UIController.h"
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/GalleryInterface.h"
+#include "game/scenes/SettingsInterface.h"
+#include "game/settings/LocalizationKeys.h"
 #include "game/settings/SceneSettings.h"
 #include "game/share/NativeShare.h"
 #include "game/share/ScreenShot.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/BackNavigation.h"
 #include "game/ui/GameScreen.h"
+#include "game/ui/PictureFraming.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/WinScreen.h"
 
@@ -33,6 +37,7 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
+namespace Keys = LocalizationKeys;
 
 constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 Bottom{0.5f, 0};
@@ -60,8 +65,8 @@ void AddInputPanel(Transform* canvas, const InterfaceKit& kit) {
 }
 
 engine::Text* LeftLabel(const InterfaceKit& kit, const std::string& name, Transform* parent,
-                        const Place& place, const std::string& text, float fontSize, engine::Color color) {
-    engine::Text* label = kit.Label(name, parent, place, text, fontSize, color);
+                        const Place& place, const std::string& key, float fontSize, engine::Color color) {
+    engine::Text* label = kit.LocalizedLabel(name, parent, place, key, fontSize, color);
     label->alignment = engine::TextAlignment::Left;
     return label;
 }
@@ -84,8 +89,8 @@ void AddHintOffer(GameScreen& screen, Transform* area, const InterfaceKit& kit) 
     screen.hintButton = face->AddComponent<engine::Button>();
     Transform* pill = face->transform();
     AddBadge(kit, pill, {{0, 0.5f}, {22, 0}, {106, 106}}, kit.hint);
-    LeftLabel(kit, "Title", pill, {{0, 0.5f}, {150, 24}, {430, 66}}, "Need a hint?", 52, Theme::Ink);
-    LeftLabel(kit, "Message", pill, {{0, 0.5f}, {150, -32}, {430, 50}}, "Watch a short ad", 38,
+    LeftLabel(kit, "Title", pill, {{0, 0.5f}, {150, 24}, {430, 66}}, Keys::HintTitle, 52, Theme::Ink);
+    LeftLabel(kit, "Message", pill, {{0, 0.5f}, {150, -32}, {430, 50}}, Keys::HintMessage, 38,
               Theme::SoftInk);
     kit.Icon("Play", pill, {{1, 0.5f}, {-34, 0}, {56, 56}}, kit.play, Theme::Accent);
 }
@@ -109,8 +114,8 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     Layout(screen->hudGroup->gameObject())->sizeDelta = {};
     Transform* hud = screen->hudGroup->transform();
     screen->homeButton = kit.IconButton("Home", hud, {TopLeft, {48, -48}, {150, 150}}, kit.home);
-    kit.Label("Caption", hud, {Bottom, {0, 120 + kit.footSpace}, {960, 150}},
-              "Turn the cloud to find its picture", Theme::BodySize, Theme::Ink);
+    kit.LocalizedLabel("Caption", hud, {Bottom, {0, 120 + kit.footSpace}, {960, 150}}, Keys::GameCaption,
+                       Theme::BodySize, Theme::Ink);
 
     GameObject* hintArea = kit.Stretched("HintArea", panel->transform());
     AddHintOffer(*screen, hintArea->transform(), kit);
@@ -124,19 +129,24 @@ void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings
     panel = kit.Panel("WinPanel", canvas, 0);
     GameObject* card = kit.Element("Card", panel->transform(), {Bottom, {0, 60 + kit.footSpace}, {960, 560}});
     kit.Card(card, Theme::Card);
-    kit.Label("Title", card->transform(), {Top, {0, -50}, {860, 120}}, "Well done!", Theme::TitleSize,
-              Theme::Ink);
-    kit.Label("Message", card->transform(), {Top, {0, -180}, {860, 100}}, "The picture is complete.",
-              Theme::BodySize, Theme::SoftInk);
+    // Clear of the share button in the corner.
+    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -50}, {600, 120}}, Keys::WinTitle,
+                       Theme::TitleSize, Theme::Ink);
+    kit.LocalizedLabel("Message", card->transform(), {Top, {0, -180}, {860, 100}}, Keys::WinMessage,
+                       Theme::BodySize, Theme::SoftInk);
     auto* screen = GameObject::Create("WinScreen")->AddComponent<WinScreen>();
-    screen->continueButton = kit.TextButton("Continue", card->transform(), {Bottom, {0, 60}, {640, 170}},
-                                            "Continue", ButtonStyle::Primary);
+    screen->continueButton = kit.LocalizedButton("Continue", card->transform(), {Bottom, {0, 60}, {640, 170}},
+                                                 Keys::WinContinue, ButtonStyle::Primary);
     engine::Button* share =
         kit.IconButton("Share", card->transform(), {TopRight, {-40, -40}, {130, 130}}, kit.share);
     auto* sharing = GameObject::Create("NativeShare")->AddComponent<NativeShare>();
     sharing->messageSuffix = settings.shareMessageSuffix;
     sharing->notice = notice;
     share->onClick.AddPersistentListener(*sharing, [sharing] { sharing->Share(); });
+    auto* framing = GameObject::Create("PictureFraming")->AddComponent<PictureFraming>();
+    framing->camera = engine::Camera::main();
+    framing->winPanel = panel;
+    framing->winCard = Layout(card);
 }
 
 GameObject* AddDialogCard(CanvasGroupAnimation* panel, const InterfaceKit& kit, float height) {
@@ -150,39 +160,36 @@ void AddRatePanel(Transform* canvas, const InterfaceKit& kit, const SceneSetting
                   CanvasGroupAnimation*& panel, engine::Button*& later) {
     panel = kit.Panel("RatePanel", canvas, 0);
     GameObject* card = AddDialogCard(panel, kit, 1000);
-    kit.Label("Title", card->transform(), {Top, {0, -60}, {820, 120}}, "Enjoying Pixel Cloud?",
-              Theme::HeadingSize, Theme::Ink);
-    kit.Label("Message", card->transform(), {Top, {0, -190}, {820, 150}},
-              "A few stars help other players find the game.", Theme::BodySize, Theme::SoftInk);
+    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -60}, {820, 120}}, Keys::RateTitle,
+                       Theme::HeadingSize, Theme::Ink);
+    kit.LocalizedLabel("Message", card->transform(), {Top, {0, -190}, {820, 150}}, Keys::RateMessage,
+                       Theme::BodySize, Theme::SoftInk);
     for (int i = 0; i < 5; ++i) {
         kit.Icon("Star " + std::to_string(i + 1), card->transform(),
                  {Top, {static_cast<float>(i - 2) * 130, -420}, {104, 104}}, kit.star, Theme::Accent);
     }
     auto* rate = panel->gameObject()->AddComponent<Rate>();
     rate->storeUrl = settings.storeUrl;
-    rate->rateButton = kit.TextButton("Rate", card->transform(), {Bottom, {0, 230}, {640, 160}},
-                                      "Rate the game", ButtonStyle::Primary);
-    later = kit.TextButton("Later", card->transform(), {Bottom, {0, 50}, {640, 150}}, "Later",
-                           ButtonStyle::Secondary);
+    rate->rateButton = kit.LocalizedButton("Rate", card->transform(), {Bottom, {0, 230}, {640, 160}},
+                                           Keys::RateButton, ButtonStyle::Primary);
+    later = kit.LocalizedButton("Later", card->transform(), {Bottom, {0, 50}, {640, 150}}, Keys::RateLater,
+                                ButtonStyle::Secondary);
     rate->laterButton = later;
 }
 
 void AddPrivacyPanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnimation*& panel) {
     panel = kit.Panel("PrivacyPanel", canvas, 1);
     GameObject* card = AddDialogCard(panel, kit, 1180);
-    kit.Label("Title", card->transform(), {Top, {0, -60}, {820, 120}}, "Welcome to Pixel Cloud",
-              Theme::HeadingSize, Theme::Ink);
-    engine::Text* message = kit.Label("Message", card->transform(), {Top, {0, -200}, {800, 480}},
-                                      "Pictures hide in clouds of squares: turn a cloud until it shows its "
-                                      "picture.\n\nThe game shows ads and counts how it is played, as its "
-                                      "privacy policy explains. Accept to start.",
-                                      Theme::BodySize, Theme::SoftInk);
+    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -60}, {820, 120}}, Keys::PrivacyTitle,
+                       Theme::HeadingSize, Theme::Ink);
+    engine::Text* message = kit.LocalizedLabel("Message", card->transform(), {Top, {0, -200}, {800, 480}},
+                                               Keys::PrivacyMessage, Theme::BodySize, Theme::SoftInk);
     message->verticalAlignment = engine::TextVerticalAlignment::Top;
     auto* consent = panel->gameObject()->AddComponent<StartPrivacyPolicy>();
-    consent->policyButton = kit.TextButton("Policy", card->transform(), {Bottom, {0, 240}, {640, 150}},
-                                           "Privacy policy", ButtonStyle::Secondary);
-    consent->acceptButton = kit.TextButton("Accept", card->transform(), {Bottom, {0, 60}, {640, 160}},
-                                           "Accept", ButtonStyle::Primary);
+    consent->policyButton = kit.LocalizedButton("Policy", card->transform(), {Bottom, {0, 240}, {640, 150}},
+                                                Keys::PrivacyPolicy, ButtonStyle::Secondary);
+    consent->acceptButton = kit.LocalizedButton("Accept", card->transform(), {Bottom, {0, 60}, {640, 160}},
+                                                Keys::PrivacyAccept, ButtonStyle::Primary);
 }
 
 // The ad popups spring open from the wide, flat scale that AdsManager gives them and fade in; they fade
@@ -201,22 +208,31 @@ std::vector<engine::AnimationClip> PopupClips() {
     };
 }
 
+// The button of an ad popup, which sits over the card's foot.
+constexpr float PopupFoot = 60;
+constexpr Vector2 PopupButton{640, 160};
+
 // A card in the middle of the screen over a shade. The popup is the card's size, so that the opening scale
-// springs the card; the shade, far larger than any screen, covers it even while squashed.
+// springs the card; the shade, far larger than any screen, covers it even while squashed. The message takes
+// the room between the title and the button.
 engine::Animator* AddAdPopup(Transform* canvas, const InterfaceKit& kit, const std::string& name,
-                             float height, const engine::SpriteRef& icon, const std::string& title,
-                             const std::string& message) {
+                             float height, const engine::SpriteRef& icon, const std::string& titleKey,
+                             const std::string& messageKey) {
     constexpr float ShadeSide = 6000;
+    constexpr float MessageTop = 350;
+    constexpr float MessageGap = 30;
     GameObject* popup = kit.Element(name, canvas, {Centre, {}, {920, height}});
     popup->AddComponent<engine::CanvasGroup>()->alpha = 0;
     kit.Fill(kit.Element("Shade", popup->transform(), {Centre, {}, {ShadeSide, ShadeSide}}), Theme::Shade);
     GameObject* card = kit.Stretched("Card", popup->transform());
     kit.Card(card, Theme::Card);
     AddBadge(kit, card->transform(), {Top, {0, -56}, {150, 150}}, icon);
-    kit.Label("Title", card->transform(), {Top, {0, -230}, {820, 110}}, title, Theme::HeadingSize,
-              Theme::Ink);
-    engine::Text* text = kit.Label("Message", card->transform(), {Top, {0, -350}, {800, 200}}, message,
-                                   Theme::BodySize, Theme::SoftInk);
+    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -230}, {820, 110}}, titleKey, Theme::HeadingSize,
+                       Theme::Ink);
+    const float messageHeight = height - MessageTop - MessageGap - PopupButton.y - PopupFoot;
+    engine::Text* text =
+        kit.LocalizedLabel("Message", card->transform(), {Top, {0, -MessageTop}, {800, messageHeight}},
+                           messageKey, Theme::BodySize, Theme::SoftInk);
     text->verticalAlignment = engine::TextVerticalAlignment::Top;
     auto* animator = popup->AddComponent<engine::Animator>();
     animator->clips = PopupClips();
@@ -227,11 +243,10 @@ engine::Animator* AddAdPopup(Transform* canvas, const InterfaceKit& kit, const s
 // The button sits on the popup itself, over the card's foot: AdsManager finds the pending panel's "Close"
 // as a child of the panel.
 engine::Button* AddPopupButton(engine::Animator& popup, const InterfaceKit& kit, float cardHeight,
-                               const std::string& name, const std::string& text) {
-    constexpr float Foot = 60;
-    constexpr Vector2 Size{640, 160};
-    return kit.TextButton(name, popup.transform(), {Centre, {0, Foot + Size.y / 2 - cardHeight / 2}, Size},
-                          text, ButtonStyle::Primary);
+                               const std::string& name, const std::string& key) {
+    return kit.LocalizedButton(name, popup.transform(),
+                               {Centre, {0, PopupFoot + PopupButton.y / 2 - cardHeight / 2}, PopupButton},
+                               key, ButtonStyle::Primary);
 }
 
 // The popups' buttons, for the back key.
@@ -241,18 +256,19 @@ struct AdPopups {
 };
 
 AdPopups AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings) {
-    constexpr float PendingHeight = 800;
+    constexpr float PendingHeight = 860;
     constexpr float GrantedHeight = 720;
     auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     ads->usePendingPanel = settings.usePendingPanel;
-    ads->pendingPanel = AddAdPopup(canvas, kit, "PendingPanel", PendingHeight, kit.play, "No reward yet",
-                                   "The reward comes once an ad has played to the end. If none played, try "
-                                   "again in a moment.");
-    engine::Button* close = AddPopupButton(*ads->pendingPanel, kit, PendingHeight, "Close", "Close");
+    ads->pendingPanel = AddAdPopup(canvas, kit, "PendingPanel", PendingHeight, kit.play, Keys::AdPendingTitle,
+                                   Keys::AdPendingMessage);
+    engine::Button* close =
+        AddPopupButton(*ads->pendingPanel, kit, PendingHeight, "Close", Keys::AdPendingClose);
     ads->useGrantedPanel = settings.useGrantedPanel;
-    ads->grantedPanel = AddAdPopup(canvas, kit, "GrantedPanel", GrantedHeight, kit.star, "Reward earned!",
-                                   "Thanks for watching.");
-    engine::Button* done = AddPopupButton(*ads->grantedPanel, kit, GrantedHeight, "Done", "Great!");
+    ads->grantedPanel = AddAdPopup(canvas, kit, "GrantedPanel", GrantedHeight, kit.star, Keys::AdGrantedTitle,
+                                   Keys::AdGrantedMessage);
+    engine::Button* done =
+        AddPopupButton(*ads->grantedPanel, kit, GrantedHeight, "Done", Keys::AdGrantedDone);
     done->onClick.AddPersistentListener(*done, [granted = ads->grantedPanel] {
         if (granted) {
             granted->SetTrigger("Hide");
@@ -293,6 +309,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
         GalleryInterface::Build(canvas, kit, layout, galleryPictures, puzzlePictures);
     screens.gallery = gallery.gallery;
     screens.puzzle = gallery.puzzle;
+    const SettingsScreen settingsScreen = SettingsInterface::Build(canvas, kit, settings, *gallery.settings);
     engine::Button* rateLater = nullptr;
     AddRatePanel(canvas, kit, settings, screens.rate, rateLater);
     AddPrivacyPanel(canvas, kit, screens.privacy);
@@ -317,9 +334,13 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     GameObject::Create("ScreenShot")->AddComponent<ScreenShot>();
     auto* back = GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();
     back->popups = {popups.granted, popups.pending};
-    back->screens = {{screens.privacy, nullptr}, {screens.rate, rateLater},
-                     {screens.win, nullptr},     {screens.puzzle, gallery.puzzleBack},
-                     {screens.gallery, nullptr}, {screens.game, game.home}};
+    back->screens = {{screens.privacy, nullptr},
+                     {screens.rate, rateLater},
+                     {settingsScreen.panel, settingsScreen.close},
+                     {screens.win, nullptr},
+                     {screens.puzzle, gallery.puzzleBack},
+                     {screens.gallery, nullptr},
+                     {screens.game, game.home}};
 }
 
 } // namespace game

@@ -14,6 +14,7 @@ struct SceneSettings;
 //   WinPanel        a card at the bottom with "Continue"; the finished picture stays in view above it
 //   GalleryPanel    the gallery and its puzzle-set previews (game/scenes/GalleryInterface.h)
 //   PuzzlePanel     the puzzle-set screen with its back button
+//   SettingsPanel   the settings card that the gallery's gear button opens (game/scenes/SettingsInterface.h)
 //   RatePanel       the rate prompt, with Rate
 //   PrivacyPanel    the first start's consent card
 //   PendingPanel    AdsManager's popup while a rewarded ad has not paid out, with its "Close" button

@@ -6,6 +6,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "game/ads/AdmobBackground.h"
 #include "game/core/SaveManager.h"
+#include "game/gameplay/DepthCue.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/picture/CreatePicture.h"
@@ -14,6 +15,8 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainInterface.h"
+#include "game/scenes/SettingsInterface.h"
+#include "game/settings/LocalizationKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -50,10 +53,17 @@ void AddSaveManager(const SceneSettings& settings) {
     save->disableSaving = settings.disableSaving;
 }
 
+// The picture is framed for the narrowest phone planned for, 9 : 16; a narrower screen shows more sky above
+// and below instead of cutting the cloud at its sides.
+constexpr float NarrowestAspect = 9.0f / 16.0f;
+
 void AddCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0, 0, -10});
-    object->AddComponent<engine::Camera>()->backgroundColor = Theme::Sky;
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->backgroundColor = Theme::Sky;
+    camera->minimumAspect = NarrowestAspect;
+    object->AddComponent<DepthCue>()->camera = camera;
 }
 
 Transform* AddPictureRoot(const SceneSettings& settings) {
@@ -108,6 +118,22 @@ DataResult CheckInterfaceSprites(const InterfaceKit& kit, const SpriteCheck& spr
         }
     }
     return {};
+}
+
+// The table, which must hold every key the interface asks for.
+DataResult LoadTexts(const std::filesystem::path& file, std::vector<LocElement>& texts) {
+    if (const DataResult loaded = LocalizationBase::Load(file, texts); !loaded.ok) {
+        return loaded;
+    }
+    const std::vector<std::string> missing = LocalizationKeys::MissingFrom(texts);
+    if (missing.empty()) {
+        return {};
+    }
+    std::string keys;
+    for (const std::string& key : missing) {
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    return DataResult::Failure(file.string() + ": the interface shows keys that no text has: " + keys);
 }
 
 bool HasText(const std::vector<LocElement>& texts, const std::string& key) {
@@ -203,8 +229,10 @@ DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
         !result.ok) {
         return result;
     }
-    if (const DataResult result = LocalizationBase::Load(contentFolder / "texts.json", loaded.texts);
-        !result.ok) {
+    if (const DataResult result = SettingsInterface::CheckAudio(contentFolder); !result.ok) {
+        return result;
+    }
+    if (const DataResult result = LoadTexts(contentFolder / "texts.json", loaded.texts); !result.ok) {
         return result;
     }
     const std::filesystem::path layoutFile = contentFolder / "gallery.json";
@@ -239,6 +267,7 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     kit.footSpace = settings.bannerEnabled ? InterfaceKit::BannerSpace : 0;
     MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase,
                          *databases.puzzleDatabase);
+    SettingsInterface::AddAudio(content.folder);
     if (content.startLevel) {
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;
     }

@@ -47,6 +47,7 @@ using SpriteCheck = std::function<DataResult(const std::filesystem::path& sprite
 //   databases          gallery, puzzle and tutorial from the content, held by DataBaseGetter
 //   CreatePicture      the builder
 //   Canvas             the screens and their controllers (game/scenes/MainInterface.h)
+//   Music, Sound       the music and the clicks, with SoundController (game/scenes/SettingsInterface.h)
 //   LevelProgress      completion counting and the rate prompt
 //   AdmobBackground    the ad facade with its ids, which moves to the scene that survives loads
 //   LevelShortcut      with a start level only: opens it at once
@@ -56,10 +57,10 @@ public:
 
     // Reads the three databases of contentFolder/databases, the texts (texts.json) and the gallery's layout
     // (gallery.json), and passes every record's sprite file, every puzzle set's picture and every interface
-    // sprite of contentFolder/ui to spriteDecodes. The layout's puzzle parts must name puzzle pictures and
-    // its titles must be keys of the texts. The first fault ends the load and leaves
-    // content as it was: the error names the database file and, for a record, its picture index. Needs a
-    // running engine.
+    // sprite of contentFolder/ui to spriteDecodes, and checks that the music and the click are there. The
+    // texts must hold every key of LocalizationKeys, the layout's puzzle parts must name puzzle pictures and
+    // its titles must be keys of the texts. The first fault ends the load and leaves content as it was: the
+    // error names the file and, for a record, its picture index. Needs a running engine.
     static DataResult LoadContent(const std::filesystem::path& contentFolder,
                                   const SpriteCheck& spriteDecodes, MainSceneContent& content);
     // Adds the scene to the engine's build list and returns its build index.

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/InterfaceKit.h"
+#include "game/settings/LocalizationKeys.h"
 #include "game/startup/AnalyticsBackground.h"
 #include "game/startup/DelayedEvent.h"
 #include "game/startup/LumivaroLogoScript.h"
@@ -28,14 +29,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-// The splash's texts, in one place until they join the table of texts.
-namespace SplashTexts {
-constexpr const char* ConsentTitle = "Before we start";
-constexpr const char* ConsentMessage = "Pixel Cloud keeps your progress on this device and sends anonymous "
-                                       "statistics about how it is played.";
-constexpr const char* Agree = "Agree";
-constexpr const char* StudioName = "LUMIVARO";
-} // namespace SplashTexts
+namespace Keys = LocalizationKeys;
 
 constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 Bottom{0.5f, 0};
@@ -118,8 +112,8 @@ Logo AddLogo(Transform* canvas, const InterfaceKit& kit, const SplashArt& art) {
     kit.Element("Landing", frames->transform(), whole);
     engine::Image* logo = kit.Icon("Logo", mark->transform(), whole, art.logo, Theme::Card);
     logo->gameObject()->SetActive(false);
-    engine::Text* name = kit.Label("Name", object->transform(), {Centre, {0, -300}, {900, 140}},
-                                   SplashTexts::StudioName, Theme::TitleSize, Theme::Paper);
+    engine::Text* name = kit.LocalizedLabel("Name", object->transform(), {Centre, {0, -300}, {900, 140}},
+                                            Keys::StudioName, Theme::TitleSize, Theme::Paper);
     name->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
     auto* animator = object->AddComponent<engine::Animator>();
     animator->clips = {ExplosionClip()};
@@ -132,13 +126,13 @@ GameObject* AddConsent(Transform* canvas, const InterfaceKit& kit, const SplashA
     GameObject* card = kit.Element("Card", consent->transform(), {Centre, {}, {920, 980}});
     kit.Card(card, Theme::Card);
     kit.Icon("Mark", card->transform(), {Top, {0, -60}, {192, 192}}, art.logo, Theme::Card);
-    kit.Label("Title", card->transform(), {Top, {0, -300}, {820, 110}}, SplashTexts::ConsentTitle,
-              Theme::HeadingSize, Theme::Ink);
-    engine::Text* message = kit.Label("Message", card->transform(), {Top, {0, -430}, {800, 280}},
-                                      SplashTexts::ConsentMessage, Theme::BodySize, Theme::SoftInk);
+    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -300}, {820, 110}}, Keys::ConsentTitle,
+                       Theme::HeadingSize, Theme::Ink);
+    engine::Text* message = kit.LocalizedLabel("Message", card->transform(), {Top, {0, -430}, {800, 280}},
+                                               Keys::ConsentMessage, Theme::BodySize, Theme::SoftInk);
     message->verticalAlignment = engine::TextVerticalAlignment::Top;
-    engine::Button* agree = kit.TextButton("Agree", card->transform(), {Bottom, {0, 60}, {640, 160}},
-                                           SplashTexts::Agree, ButtonStyle::Primary);
+    engine::Button* agree = kit.LocalizedButton("Agree", card->transform(), {Bottom, {0, 60}, {640, 160}},
+                                                Keys::ConsentAgree, ButtonStyle::Primary);
     agree->onClick.AddPersistentListener(splash, [&splash] { splash.BeginSplash(); });
     consent->SetActive(false);
     return consent;
@@ -151,9 +145,10 @@ void EndFramesAfterARound(const Logo& logo, LumivaroLogoScript& splash) {
     cue->Elapsed().AddPersistentListener(splash, [&splash] { splash.EndFrameAnimation(); });
 }
 
-void Build(const SceneSettings& settings, const std::filesystem::path& contentFolder) {
+void Build(const SceneSettings& settings, const std::filesystem::path& contentFolder,
+           const std::vector<LocElement>& texts) {
     const SplashArt art(contentFolder);
-    const InterfaceKit kit(contentFolder);
+    const InterfaceKit kit(contentFolder, &texts);
     AddCamera();
     GameObject::Create("AnalyticsBackground")->AddComponent<AnalyticsBackground>();
     Transform* canvas = AddCanvas();
@@ -192,10 +187,13 @@ DataResult SplashScene::CheckContent(const std::filesystem::path& contentFolder,
     return {};
 }
 
-int SplashScene::Register(const SceneSettings& settings, const std::filesystem::path& contentFolder) {
+int SplashScene::Register(const SceneSettings& settings, const std::filesystem::path& contentFolder,
+                          std::vector<LocElement> texts) {
     const int buildIndex = engine::SceneManager::sceneCountInBuildSettings();
     engine::SceneManager::AddSceneToBuild(
-        Name, [settings, contentFolder](engine::Scene&) { Build(settings, contentFolder); });
+        Name, [settings, contentFolder, texts = std::move(texts)](engine::Scene&) {
+            Build(settings, contentFolder, texts);
+        });
     return buildIndex;
 }
 

@@ -5,11 +5,12 @@
 #include "game/settings/SceneSettings.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace game {
 
-// The start-up scene as the editor would hold it, assembled in code from the settings and the splash's
-// content (contentFolder/splash: the logo's frames, the logo, its burst and its sound):
+// The start-up scene as the editor would hold it, assembled in code from the settings, the table of texts
+// and the splash's content (contentFolder/splash: the logo's frames, the logo, its burst and its sound):
 //   Main Camera          the background
 //   AnalyticsBackground  starts the analytics and social-network clients
 //   Canvas
@@ -29,7 +30,8 @@ public:
                                    const SpriteCheck& spriteDecodes);
     // Adds the scene to the engine's build list and returns its build index. Each component's fields are set
     // before it wakes.
-    static int Register(const SceneSettings& settings, const std::filesystem::path& contentFolder);
+    static int Register(const SceneSettings& settings, const std::filesystem::path& contentFolder,
+                        std::vector<LocElement> texts);
 };
 
 } // namespace game

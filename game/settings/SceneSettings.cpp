@@ -179,8 +179,8 @@ struct Key {
     std::function<void(const Json&, SceneSettings&)> read;
 };
 
-const std::array<Key, 32>& Keys() {
-    static const std::array<Key, 32> keys{{
+const std::array<Key, 37>& Keys() {
+    static const std::array<Key, 37> keys{{
         {"keyPrefix", [](const Json& v, SceneSettings& s) { s.keyPrefix = ReadString(v); }},
         {"shareMessageSuffix", [](const Json& v, SceneSettings& s) { s.shareMessageSuffix = ReadString(v); }},
         {"disableSaving", [](const Json& v, SceneSettings& s) { s.disableSaving = ReadBool(v); }},
@@ -236,6 +236,11 @@ const std::array<Key, 32>& Keys() {
         {"adOffline", [](const Json& v, SceneSettings& s) { s.adOffline = ReadBool(v); }},
         {"targetFrameRate",
          [](const Json& v, SceneSettings& s) { s.targetFrameRate = ReadInt(v, Bounds::targetFrameRate); }},
+        {"socialPageUrl", [](const Json& v, SceneSettings& s) { s.socialPageUrl = ReadAddress(v); }},
+        {"microblogUrl", [](const Json& v, SceneSettings& s) { s.microblogUrl = ReadAddress(v); }},
+        {"extraLinkUrl", [](const Json& v, SceneSettings& s) { s.extraLinkUrl = ReadAddress(v); }},
+        {"privacyPolicyUrl", [](const Json& v, SceneSettings& s) { s.privacyPolicyUrl = ReadAddress(v); }},
+        {"limitFrameRate", [](const Json& v, SceneSettings& s) { s.limitFrameRate = ReadBool(v); }},
     }};
     return keys;
 }
@@ -250,6 +255,12 @@ const Key* FindKey(std::string_view name) {
 }
 
 } // namespace
+
+std::vector<std::string> SceneSettings::OpenedAddresses() const {
+    std::vector<std::string> addresses{storeUrl, socialPageUrl, microblogUrl, extraLinkUrl, privacyPolicyUrl};
+    std::erase_if(addresses, [](const std::string& address) { return address.empty(); });
+    return addresses;
+}
 
 DataResult SceneSettings::Load(const std::filesystem::path& file, SceneSettings& settings) {
     const std::string where = file.string() + ": ";

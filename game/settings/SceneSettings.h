@@ -36,8 +36,7 @@ struct SceneSettings {
     // GameScreen
     float hudShowDelay = 2;
     float hintDelay = 10;
-    // Rate: the game's page in the store, an http or https address; the address opener opens it and no
-    // other.
+    // Rate: the game's page in the store, an http or https address.
     std::string storeUrl;
     // AdmobBackground: the game's ids at the advertising service, whether it shows a banner, and the seconds
     // after which a request in flight counts as lost.
@@ -65,12 +64,22 @@ struct SceneSettings {
     bool adOffline = false;
     // Frames per second the loop paces itself to; 0 runs as fast as the backend presents.
     int targetFrameRate = 0;
+    // GameSettings: the link buttons' pages, http or https addresses, and whether the main scene caps the
+    // frame rate at 60 as it wakes, over targetFrameRate and over the demo's unpaced run.
+    std::string socialPageUrl = "https://example.com/lumivaro";
+    std::string microblogUrl = "https://example.com/lumivaro/news";
+    std::string extraLinkUrl;
+    std::string privacyPolicyUrl;
+    bool limitFrameRate = true;
+
+    // The store page and the link buttons' pages that are set: the addresses the address opener may open.
+    std::vector<std::string> OpenedAddresses() const;
 
     // Reads the file over the given settings. An unreadable file, invalid JSON (the error gives its line and
     // column), an unknown key, a value of the wrong type or outside its range (the error gives the range;
     // a number is checked as the field stores it, so one that rounds out of the range fails), an event file
-    // that is not a plain file name, a store address that is not one, or no target angle once read is an
-    // error naming the file and the key; settings is then unchanged.
+    // that is not a plain file name, a store or link address that is not one, or no target angle once read is
+    // an error naming the file and the key; settings is then unchanged.
     static DataResult Load(const std::filesystem::path& file, SceneSettings& settings);
 };
 

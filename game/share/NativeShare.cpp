@@ -4,6 +4,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
+#include "game/settings/LocalizationKeys.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ engine::Routine NativeShare::ShareRoutine() {
     }
     SendIntent(path.string());
     if (!engine::Android::Bridge().HasShareSheet() && notice) {
-        notice->Show((Russian() ? "Снимок экрана сохранён: " : "The screenshot is saved at ") +
+        notice->Show(LocalizationBase::GetText(LocalizationKeys::NoticeScreenshotSaved).value_or("") + "\n" +
                      path.string());
     }
     co_await engine::WaitForSecondsRealtime{SheetSeconds};

@@ -1,14 +1,20 @@
 #include "game/startup/StartPrivacyPolicy.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/platform/Addresses.h"
 #include "engine/runtime/Log.h"
 #include "game/core/SaveKeys.h"
 #include "game/panels/UIController.h"
+#include "game/settings/GameSettings.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
 
 void StartPrivacyPolicy::Start() {
+    if (policyButton) {
+        policyButton->onClick.AddListener(
+            *this, [] { engine::Addresses::Open(GameSettings::Instance().privacyPolicyUrl); });
+    }
     if (acceptButton) {
         acceptButton->onClick.AddListener(*this, [this] { Accept(); });
     }

@@ -6,9 +6,9 @@
 
 namespace game {
 
-// The privacy-consent panel of the first start. Accepting stores the consent, fades the panel out and then
-// starts the tutorial; later starts never show the panel (UIController::ShowFirstScreen). It sits on the
-// panel's object beside its CanvasGroupAnimation.
+// The privacy-consent panel of the first start. The policy button opens GameSettings' privacy-policy page.
+// Accepting stores the consent, fades the panel out and then starts the tutorial; later starts never show
+// the panel (UIController::ShowFirstScreen). It sits on the panel's object beside its CanvasGroupAnimation.
 class StartPrivacyPolicy : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> acceptButton;

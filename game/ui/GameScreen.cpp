@@ -6,6 +6,7 @@
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
+#include "game/settings/LocalizationKeys.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void GameScreen::EnterGame(OutcomeKind levelOutcome) {
 void GameScreen::ReturnFromRefusedLevel() {
     buildRefused = false;
     if (notice) {
-        notice->Show("This picture cannot be opened.");
+        notice->Show(LocalizationBase::GetText(LocalizationKeys::NoticePictureRefused).value_or(""));
     }
     // The game panel has only begun to fade in, so its fade-out may have nothing to do and raise nothing:
     // the previous screen comes back at once instead of after it.

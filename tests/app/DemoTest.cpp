@@ -15,28 +15,32 @@ namespace {
 
 constexpr auto NotFound = std::string::npos;
 
+// The demo's language, as --lang takes it.
+class DemoInEachLanguage : public ::testing::TestWithParam<std::string> {};
+
 } // namespace
 
 // The whole demo as ./play runs it without a display: the sanitized pixel-cloud binary, off-screen, from the
 // splash's consent and logo and the privacy consent through every tutorial picture and its win screen to the
 // gallery, its ads, a paid hint and the rate prompt, by mouse events through SDL's event queue, with leak
-// checking on. The data folder is given
-// relative to the folder the game starts in, and the game resolves it once.
-TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
+// checking on, in each language. The data folder is given relative to the folder the game starts in, and the
+// game resolves it once.
+TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
     TempFolder folder;
-    GameProcess demo(folder.path(), {"--demo", "--seed", "5", "--data-dir", "data"});
+    GameProcess demo(folder.path(), {"--demo", "--seed", "5", "--data-dir", "data", "--lang", GetParam()});
     const int status = demo.Wait();
     const std::string output = demo.Output();
     EXPECT_EQ(ExitCode(status), 0) << output;
+    EXPECT_NE(output.find(", language " + GetParam() + "\n"), NotFound) << output;
     const std::filesystem::path data = folder.path() / "data";
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 6 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 35u)
+    EXPECT_EQ(listed.size(), 36u)
         << "the splash's consent and logo, the privacy consent, three shots for each of five pictures and "
            "two for the hinted one, both interstitials, the locked picture with its ad, reward and opening, "
            "the puzzle set twice, the hint's offer, ad and turn, the rate prompt, the gallery, scrolled and "
-           "back\n"
+           "back, the settings\n"
         << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
@@ -63,12 +67,16 @@ TEST(Demo, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachScreen) {
                              "10-interstitial.png",
                              "10-rate-prompt.png",
                              "11-gallery-scrolled.png",
-                             "12-gallery-top.png"}) {
+                             "12-gallery-top.png",
+                             "13-settings.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));
     EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoInEachLanguage, ::testing::Values("ru", "en"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The first screenshot's file name is taken by a folder: the demo stops there and fails, and lists only
 // what it wrote.

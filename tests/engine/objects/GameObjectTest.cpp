@@ -325,6 +325,26 @@ TEST_F(Objects, FindFirstObjectByTypeSkipsInactiveObjects) {
     EXPECT_EQ(FindFirstObjectByType<Hooked>(), shown);
 }
 
+// A behaviour that keeps its object across loads as it wakes, as the game's store does.
+struct Keeper : Hooked {
+    void Awake() override {
+        Hooked::Awake();
+        DontDestroyOnLoad(gameObject());
+    }
+};
+
+TEST_F(Objects, EveryObjectOfANewSceneWakesWhenAnEarlierOneMovesToTheSurvivingScene) {
+    SceneManager::AddSceneToBuild("scene", [](Scene&) {
+        GameObject::Create("keeper")->AddComponent<Keeper>()->label = "keeper";
+        GameObject::Create("next")->AddComponent<Hooked>()->label = "next";
+        GameObject::Create("last")->AddComponent<Hooked>()->label = "last";
+    });
+    SceneManager::LoadScene(0);
+    run.Step();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"keeper.Awake", "keeper.OnEnable", "next.Awake",
+                                               "next.OnEnable", "last.Awake", "last.OnEnable"}));
+}
+
 TEST_F(Objects, SceneLoadsReplaceTheSceneHeldBackUntilActivationIsAllowed) {
     SceneManager::AddSceneToBuild("first", [](Scene&) { GameObject::Create("first object"); });
     SceneManager::AddSceneToBuild("second", [](Scene& scene) {

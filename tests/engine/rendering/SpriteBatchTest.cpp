@@ -205,3 +205,46 @@ TEST_F(SpriteBatchTest, ABuildReplacesThePreviousFrame) {
 }
 
 } // namespace
+
+// A view narrower than the camera's minimum aspect keeps the width that aspect would give and shows more
+// height; a wider view is framed by its height as before.
+TEST_F(SpriteBatchTest, AViewNarrowerThanTheMinimumAspectKeepsItsWidth) {
+    camera->minimumAspect = 540.0f / 960.0f;
+    Square("square", {});
+    struct Case {
+        int width;
+        int height;
+        CornerList corners;
+    };
+    const Case cases[] = {
+        {540, 960, {"222,432", "318,432", "318,528", "222,528"}},
+        {540, 1170, {"222,537", "318,537", "318,633", "222,633"}},
+        {1080, 960, {"492,432", "588,432", "588,528", "492,528"}},
+    };
+    for (const Case& test : cases) {
+        batch.Build(*camera, test.width, test.height);
+        EXPECT_EQ(Corners(0), test.corners) << test.width << " x " << test.height;
+    }
+}
+
+// The fog tints by world depth, from none at its start to its density at its end and beyond; alpha and
+// every colour in front of the start stay exact.
+TEST_F(SpriteBatchTest, FogTintsEachQuadByItsDepth) {
+    camera->fogColor = Color::white();
+    camera->fogDensity = 0.5f;
+    camera->fogStart = -2;
+    camera->fogEnd = 2;
+    Square("in front", {0, 0, -3}, {0, 0, 0, 0.5f});
+    Square("at the start", {0, 0, -2}, {0, 0, 0, 0.5f});
+    Square("half way", {0, 0, 0}, {0, 0, 0, 0.5f});
+    Square("at the end", {0, 0, 2}, {0, 0, 0, 0.5f});
+    Square("beyond", {0, 0, 5}, {0, 0, 0, 0.5f});
+    Build();
+    std::vector<int> greys;
+    for (int quad = 0; quad < batch.quadCount(); ++quad) {
+        const Color32 color = batch.vertices()[static_cast<std::size_t>(quad * 4)].color;
+        EXPECT_EQ(color.a, 128);
+        greys.push_back(color.g);
+    }
+    EXPECT_EQ(greys, (std::vector<int>{128, 128, 64, 0, 0})) << "back to front";
+}

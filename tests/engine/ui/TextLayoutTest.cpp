@@ -136,3 +136,27 @@ TEST(TextLayout, BestFitTakesTheLargestWholeSizeThatFitsTheBox) {
         EXPECT_EQ(lines.size(), item.lines) << item.why;
     }
 }
+
+TEST(TextLayout, TellsWhetherATextFitsItsBox) {
+    struct Case {
+        const char* why;
+        std::string text;
+        bool bestFit;
+        PixelRect box;
+        bool fits;
+    };
+    // At size 20 a character is 10 wide and a line 30 high; best fit may go down to 10.
+    const std::vector<Case> cases{
+        {"two lines filling the height", "one two three", false, {0, 0, 100, 60}, true},
+        {"a line more than the height holds", "one two three", false, {0, 0, 100, 59}, false},
+        {"a word broken to fit the width", "abcdefghijkl", false, {0, 0, 100, 1000}, false},
+        {"a line break past the height", "one\ntwo", false, {0, 0, 100, 30}, false},
+        {"best fit finds a smaller size", "one two three", true, {0, 0, 100, 40}, true},
+        {"best fit finds none", "one two three four five six", true, {0, 0, 40, 40}, false},
+    };
+    for (const Case& item : cases) {
+        Text text = Label(item.text);
+        text.bestFit = item.bestFit;
+        EXPECT_EQ(TextLayout::TextFits(text, item.box, 1, even), item.fits) << item.why;
+    }
+}

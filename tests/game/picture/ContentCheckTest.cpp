@@ -132,6 +132,12 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndEntry) {
              return f.File("texts.json").string() +
                     ": text 0 (\"PLAY\"): its key, Russian text and English text must each be filled in";
          }},
+        {"a key the interface shows, renamed in the texts",
+         [](auto& f) { Replace(f.File("texts.json"), "\"WIN_CONTINUE\"", "\"WIN_NEXT\""); },
+         [](auto& f) {
+             return f.File("texts.json").string() +
+                    ": no text has the key \"WIN_CONTINUE\", which the interface shows";
+         }},
         {"a section title without a text",
          [](auto& f) { Replace(f.File("gallery.json"), "\"SECTION_WARMUP\"", "\"SECTION_NONE\""); },
          [](auto& f) {

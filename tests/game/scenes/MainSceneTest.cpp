@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 using game::SceneSettings;
 using testing_support::TestEngine;
@@ -78,4 +80,22 @@ TEST(MainScene, ContentThatCannotBeReadStopsTheLoadWithAnErrorNamingTheFileAndPi
 
     EXPECT_EQ(content.tutorial.editorNumber, 7);
     EXPECT_TRUE(content.gallery.pictures.empty());
+}
+
+TEST(MainScene, TextsLackingKeysTheInterfaceShowsStopTheLoadNamingEveryKey) {
+    TestEngine run;
+    testing_support::TempFolder folder;
+    const std::filesystem::path copy = folder.path() / "content";
+    std::filesystem::copy(Content, copy, std::filesystem::copy_options::recursive);
+    std::ifstream in(Content / "texts.json");
+    std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string key : {"\"GAME_TITLE\"", "\"HINT_TITLE\""}) {
+        texts.replace(texts.find(key), key.size(), "\"UNUSED_" + key.substr(1));
+    }
+    std::ofstream(copy / "texts.json") << texts;
+    game::MainSceneContent content;
+    const game::DataResult loaded = game::MainScene::LoadContent(copy, AnySprite, content);
+    EXPECT_EQ(loaded.error, (copy / "texts.json").string() +
+                                ": the interface shows keys that no text has: HINT_TITLE, GAME_TITLE");
+    EXPECT_TRUE(content.texts.empty());
 }

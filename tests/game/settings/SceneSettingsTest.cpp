@@ -9,6 +9,7 @@
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
+#include "game/settings/GameSettings.h"
 #include "game/startup/LumivaroLogoScript.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/Tutorial.h"
@@ -105,6 +106,12 @@ TEST(SceneSettings, DefaultsAreTheComponentsDefaults) {
     EXPECT_EQ(settings.frameInterval, logo->frameInterval);
     EXPECT_EQ(settings.loadDelay, logo->loadDelay);
     EXPECT_EQ(settings.askConsent, logo->askConsent);
+    const auto* links = Dormant<game::GameSettings>();
+    EXPECT_EQ(settings.socialPageUrl, links->socialPageUrl);
+    EXPECT_EQ(settings.microblogUrl, links->microblogUrl);
+    EXPECT_EQ(settings.extraLinkUrl, links->extraLinkUrl);
+    EXPECT_EQ(settings.privacyPolicyUrl, links->privacyPolicyUrl);
+    EXPECT_EQ(settings.limitFrameRate, links->limitFrameRate);
 }
 
 TEST(SceneSettings, KeysLeftOutKeepTheirDefaults) {
@@ -155,6 +162,13 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"storeUrl": "https://"})", "\"storeUrl\" must be an http:// or https:// address"},
         {R"({"storeUrl": "https://example.com/a b"})", "\"storeUrl\" must be an http:// or https:// address"},
         {R"({"askConsent": "yes"})", "\"askConsent\" must be true or false"},
+        {R"({"socialPageUrl": "ftp://example.com"})",
+         "\"socialPageUrl\" must be an http:// or https:// address"},
+        {R"({"microblogUrl": 7})", "\"microblogUrl\" must be a string"},
+        {R"({"extraLinkUrl": ""})", "\"extraLinkUrl\" must be an http:// or https:// address"},
+        {R"({"privacyPolicyUrl": "https://example.com/ privacy"})",
+         "\"privacyPolicyUrl\" must be an http:// or https:// address"},
+        {R"({"limitFrameRate": 60})", "\"limitFrameRate\" must be true or false"},
         {R"({"sensitivity": 1e400})",
          "is not valid JSON at line 1, column 21: number overflow parsing '1e400'"},
         {R"([1, 2])", "must hold one JSON object of settings"},

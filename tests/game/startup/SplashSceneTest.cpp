@@ -44,7 +44,7 @@ public:
         const game::DataResult loaded = game::MainScene::LoadContent(
             Content, [](const std::filesystem::path&) { return game::DataResult{}; }, content);
         EXPECT_TRUE(loaded.ok) << loaded.error;
-        EXPECT_EQ(game::SplashScene::Register(settings, Content), 0);
+        EXPECT_EQ(game::SplashScene::Register(settings, Content, content.texts), 0);
         game::MainScene::Register(settings, std::move(content));
         SceneManager::LoadScene(0);
         run.Step(2);

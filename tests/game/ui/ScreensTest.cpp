@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/panels/Notice.h"
+#include "game/settings/LocalizationKeys.h"
 #include "game/ui/BackNavigation.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/Tutorial.h"
@@ -80,6 +81,8 @@ struct Screens : ::testing::Test {
         notice->panel = AddGroup("Notice panel", scene.ui->ratePanel, 0);
         notice->label = noticeText;
         game->notice = notice;
+        GameObject::Create("LocalizationBase")->AddComponent<game::LocalizationBase>()->elements = {
+            {game::LocalizationKeys::NoticePictureRefused, "Картинка не открывается", "No such picture"}};
         object->SetActive(true);
 
         object = GameObject::Create("WinScreen");
@@ -260,7 +263,7 @@ TEST_F(Screens, ALevelWhosePictureIsRefusedTellsThePlayerAndGoesBack) {
     EXPECT_TRUE(Visible(scene.ui->galleryPanel));
     EXPECT_TRUE(Hidden(scene.ui->gamePanel));
     EXPECT_FALSE(game->inGame);
-    EXPECT_EQ(noticeText->text, "This picture cannot be opened.");
+    EXPECT_EQ(noticeText->text, "No such picture");
     EXPECT_EQ(game->notice->panel->Group().alpha, 1);
     scene.run.Step(4 * 60);
     EXPECT_EQ(game->notice->panel->Group().alpha, 0) << "the notice goes after a few seconds";
