@@ -23,15 +23,14 @@
 #include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/settings/GameSettings.h"
 #include "game/ui/GameScreen.h"
 #include "tests/reliability/CountingAdvertising.h"
 #include "tests/reliability/StoreFile.h"
 #include "tests/support/MainSceneRun.h"
+#include "tests/support/RecordingAddressOpener.h"
 
 #include <algorithm>
-#include <iostream>
-#include "engine/runtime/Time.h"
-using engine::Time;
 #include <array>
 #include <chrono>
 #include <climits>
@@ -195,15 +194,21 @@ struct PanelState {
     bool TakesInput() const { return active && interactable; }
 };
 
-constexpr std::size_t PanelCount = 6;
-// The screens come first; the rate prompt, last, may sit over one of them.
-constexpr std::array<const char*, PanelCount> PanelNames{"privacy", "gallery", "game",
-                                                         "win",     "puzzle",  "rate"};
-constexpr std::size_t RatePanel = 5;
+constexpr std::size_t PanelCount = 7;
+// The screens come first; the popups, the rate prompt and the settings panel, may sit over one of them.
+constexpr std::array<const char*, PanelCount> PanelNames{"privacy", "gallery", "game",    "win",
+                                                         "puzzle",  "rate",    "settings"};
+constexpr std::size_t FirstPopup = 5;
 
 std::array<engine::Ref<game::CanvasGroupAnimation>, PanelCount> Panels() {
     const game::UIController& ui = game::UIController::Instance();
-    return {ui.privacyPanel, ui.galleryPanel, ui.gamePanel, ui.winPanel, ui.puzzlePanel, ui.ratePanel};
+    return {ui.privacyPanel,
+            ui.galleryPanel,
+            ui.gamePanel,
+            ui.winPanel,
+            ui.puzzlePanel,
+            ui.ratePanel,
+            game::GameSettings::Instance().gameObject()->GetComponent<game::CanvasGroupAnimation>()};
 }
 
 // A saved value and the values it may take.
@@ -273,17 +278,18 @@ int PlacedPixels(const engine::Transform& root) {
     return count;
 }
 
-void CollectButtons(const engine::Transform& parent, std::vector<engine::Ref<engine::Button>>& buttons) {
+// Buttons and switches.
+void CollectButtons(const engine::Transform& parent, std::vector<engine::Ref<engine::Selectable>>& buttons) {
     for (int i = 0; i < parent.childCount(); ++i) {
         const engine::Transform& child = *parent.GetChild(i);
-        if (auto* button = child.gameObject()->GetComponent<engine::Button>()) {
+        if (auto* button = child.gameObject()->GetComponent<engine::Selectable>()) {
             buttons.emplace_back(button);
         }
         CollectButtons(child, buttons);
     }
 }
 
-bool OnView(const engine::Button& button) {
+bool OnView(const engine::Selectable& button) {
     const engine::GameObject& object = *button.gameObject();
     return object.activeInHierarchy() && button.enabled() && button.interactable &&
            engine::CanvasGroup::IsInteractable(object) && engine::CanvasGroup::BlocksRaycasts(object) &&
@@ -415,7 +421,7 @@ private:
         int pick = std::uniform_int_distribution(0, total - 1)(random);
         for (const Choice& choice : choices) {
             if (pick < choice.weight) {
-                ++actions[choice.name]; lastAction = choice.name;
+                ++actions[choice.name];
                 (this->*choice.act)();
                 return;
             }
@@ -430,7 +436,7 @@ private:
                 std::uniform_real_distribution<float>(0, ScreenSize().y - 1)(random)};
     }
 
-    void Tap(Vector2 at) { if (std::getenv("MONKEY_DEBUG")) { auto* hit = engine::EventSystem::Raycast(at); std::cerr << "tap " << (hit ? hit->name : "none") << "\n"; }
+    void Tap(Vector2 at) {
         if (!network->TakesPress(at)) {
             engine::EventSystem::Press(at);
             engine::EventSystem::Release(at);
@@ -440,8 +446,8 @@ private:
     void TapAnywhere() { Tap(RandomPoint()); }
 
     void TapButton() {
-        std::vector<engine::Button*> onView;
-        for (const engine::Ref<engine::Button>& button : buttons) {
+        std::vector<engine::Selectable*> onView;
+        for (const engine::Ref<engine::Selectable>& button : buttons) {
             if (button && OnView(*button)) {
                 onView.push_back(button.get());
             }
@@ -449,7 +455,7 @@ private:
         if (onView.empty()) {
             return;
         }
-        const engine::Button& button =
+        const engine::Selectable& button =
             *onView[std::uniform_int_distribution<std::size_t>(0, onView.size() - 1)(random)];
         Tap(engine::Canvas::ScreenCentreOf(*button.gameObject()));
     }
@@ -555,6 +561,7 @@ private:
     void Check() {
         Observe();
         CheckLog();
+        CheckAddresses();
         CheckPixels();
         CheckPanels();
         CheckAds();
@@ -591,11 +598,20 @@ private:
         }
     }
 
+    void CheckAddresses() {
+        const std::vector<std::string> configured = game.settings.OpenedAddresses();
+        for (; addressesChecked < browser.opened.size(); ++addressesChecked) {
+            const std::string& address = browser.opened[addressesChecked];
+            reached.insert("browser");
+            Require(std::find(configured.begin(), configured.end(), address) != configured.end(),
+                    "only configured addresses are opened, not " + address);
+        }
+    }
+
     void CheckPixels() {
         const game::CreatePicture& builder = game::CreatePicture::Instance();
         const int pooled = builder.poolRoot->childCount();
         const int placed = PlacedPixels(*builder.pictureRoot);
-        if (std::getenv("MONKEY_DEBUG")) { std::cerr << "frame " << Time::frameCount() << " placed " << placed << " pooled " << pooled << " last " << lastAction << "\n"; }
         poolFilled = poolFilled || pooled + placed == game::PictureDataBase::MaxPixels;
         if (!poolFilled) {
             return;
@@ -618,7 +634,7 @@ private:
                     std::string("the ") + PanelNames[i] + " panel's interactable and raycast flags agree");
         }
         int screensTakingInput = 0;
-        for (std::size_t i = 0; i < RatePanel; ++i) {
+        for (std::size_t i = 0; i < FirstPopup; ++i) {
             screensTakingInput += now[i].TakesInput() ? 1 : 0;
         }
         Require(screensTakingInput <= 1, "at most one screen takes input (" + Describe(now) + ")");
@@ -653,7 +669,7 @@ private:
             Require(panels[i].TakesInput() == (panels[i].alpha == 1),
                     std::string("once the fades have settled the ") + PanelNames[i] +
                         " panel takes input exactly when it is on view (" + Describe(panels) + ")");
-            someScreen = someScreen || (i < RatePanel && panels[i].TakesInput());
+            someScreen = someScreen || (i < FirstPopup && panels[i].TakesInput());
         }
         Require(someScreen, "once the fades have settled some screen takes input (" + Describe(panels) + ")");
     }
@@ -743,8 +759,11 @@ private:
     std::unique_ptr<Network> network;
     CountingAdvertising* counting = nullptr;
     testing_support::MainSceneRun game;
+    // The player's browser, which the links open.
+    testing_support::RecordingAddressOpener& browser = testing_support::RecordingAddressOpener::Install();
+    std::size_t addressesChecked = 0;
 
-    std::vector<engine::Ref<engine::Button>> buttons;
+    std::vector<engine::Ref<engine::Selectable>> buttons;
     std::set<int> pictureSizes;
     std::vector<SavedValue> savedValues;
 
@@ -760,7 +779,7 @@ private:
     int rewardsRaised = 0;
     std::vector<std::array<PanelState, PanelCount>> history;
     std::set<std::string> reached;
-    std::map<std::string, int> actions; std::string lastAction;
+    std::map<std::string, int> actions;
 };
 
 Monkey::Monkey(MonkeyRun run) : player(std::make_unique<Player>(run)) {}

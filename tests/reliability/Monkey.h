@@ -31,10 +31,11 @@ struct MonkeyRun {
 // After every frame it checks the rules the game keeps in every state:
 //   - once the pool has been filled, the pool and the placed pixels are 4096, and the placed pixels are
 //     one picture's, so no two builds ever run at once; nothing is logged as an error;
-//   - UIController's panels: each one's interactable and raycast flags agree; at most one active screen
-//     (privacy, gallery, game, win, puzzle set) takes input, the rate prompt may sit over one; once the
-//     fades have settled every active panel on view takes input, every faded one does not, and some screen
-//     does;
+//   - UIController's panels and the settings panel: each one's interactable and raycast flags agree; at
+//     most one active screen (privacy, gallery, game, win, puzzle set) takes input, the rate prompt or the
+//     settings may sit over one; once the fades have settled every active panel on view takes input, every
+//     faded one does not, and some screen does;
+//   - the links open only the addresses the settings configure;
 //   - the ad network: at most one request of a kind in flight until the facade gives it up; every reward
 //     the network grants is raised once by the facade, and no picture counts more watched ads than that;
 //   - every saved value (game/core/SaveKeys.h) is stored in its type and within its range, and nothing else

@@ -3,8 +3,11 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
+#include "game/core/SaveKeys.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GroupsController.h"
+#include "game/gallery/PuzzleController.h"
+#include "game/gallery/PuzzleScreen.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
 #include "game/picture/CreatePicture.h"
@@ -19,6 +22,7 @@
 #include <algorithm>
 
 using testing_support::MainSceneRun;
+using testing_support::Shown;
 
 namespace {
 
@@ -61,57 +65,102 @@ int PixelsOfGalleryPicture(int index) {
 
 } // namespace
 
-// The gallery tears the left level's picture down once its fade-in ends; a picture opened before that must
-// not be built on top of it.
-TEST(QuickTaps, APictureOpenedWhileTheGalleryFadesInIsBuiltAlone) {
-    MainSceneRun game({}, 2, game::PictureChoice{game::PictureSource::Gallery, 5});
-    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
-    ASSERT_TRUE(game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
+// The gallery and the puzzle-set screen tear the left level's picture down once their fade-in ends; a
+// picture opened before that must not be built on top of it.
+TEST(QuickTaps, APictureOpenedWhileTheGalleryOrThePuzzleSetFadesInIsBuiltAlone) {
+    for (const game::PictureSource from : {game::PictureSource::Gallery, game::PictureSource::Puzzle}) {
+        const bool gallery = from == game::PictureSource::Gallery;
+        SCOPED_TRACE(gallery ? "gallery" : "puzzle set");
+        MainSceneRun game({}, 2, game::PictureChoice{from, 5});
+        game::PuzzleController& set = *game::PuzzleScreen::Instance().puzzleSets.front();
+        if (!gallery) {
+            // The level started at once, so the set is put on view as its preview in the gallery does.
+            set.gameObject()->SetActive(true);
+        }
+        ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+        ASSERT_TRUE(
+            game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
 
-    testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
-    game::CanvasGroupAnimation& gallery = *Ui().galleryPanel;
-    ASSERT_TRUE(game.run.StepUntil([&] { return gallery.Group().alpha > 0.3f; }, 600));
-    ASSERT_LT(gallery.Group().alpha, 1) << "the gallery is still fading in";
-    game::Cell* cell = OpenCellOnScreen(5);
-    ASSERT_NE(cell, nullptr);
-    game.Tap(*cell->gameObject());
+        testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
+        game::CanvasGroupAnimation& screen = gallery ? *Ui().galleryPanel : *Ui().puzzlePanel;
+        ASSERT_TRUE(game.run.StepUntil([&] { return screen.Group().alpha > 0.3f; }, 600));
+        ASSERT_LT(screen.Group().alpha, 1) << "the screen is still fading in";
+        int expected = 0;
+        if (gallery) {
+            game::Cell* cell = OpenCellOnScreen(5);
+            ASSERT_NE(cell, nullptr);
+            expected = PixelsOfGalleryPicture(cell->index());
+            game.Tap(*cell->gameObject());
+        } else {
+            const game::PuzzleController::Part& part = set.parts.front();
+            ASSERT_NE(part.indexElement, 5);
+            expected = PixelsOf(game::DataBaseGetter::Instance()
+                                    .puzzleDatabase->pictures[static_cast<std::size_t>(part.indexElement)]);
+            game.Tap(*part.button->gameObject());
+        }
 
-    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
-    ASSERT_TRUE(game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
-    EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()))
-        << "the left level's pixels are back in the pool";
+        ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+        ASSERT_TRUE(
+            game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
+        EXPECT_EQ(PlacedPixels(), expected) << "the left level's pixels are back in the pool";
+    }
 }
 
-// A large picture takes seconds to build. A player who leaves it before it is built and opens another
-// picture plays that one, whether the gallery is back by then or still fading in, and the left picture's
-// build never turns anything in the gallery.
-TEST(QuickTaps, APictureOpenedRightAfterLeavingALargeOneStillBuildingPlays) {
-    constexpr int Large = 38;
-    for (const bool galleryBack : {true, false}) {
-        SCOPED_TRACE(galleryBack ? "once the gallery is back" : "while the gallery fades in");
-        MainSceneRun game({}, 3, game::PictureChoice{game::PictureSource::Gallery, Large});
-        ASSERT_GE(PixelsOfGalleryPicture(Large), 2000);
-        ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
-        testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
-        game::CanvasGroupAnimation& gallery = *Ui().galleryPanel;
-        if (galleryBack) {
-            ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
-            game.run.Step(600);
-            EXPECT_FALSE(game::PictureRotate::Instance().RotationEnabled()) << "nothing turns in the gallery";
-        } else {
-            ASSERT_TRUE(game.run.StepUntil([&] { return gallery.Group().alpha > 0.3f; }, 600));
-            ASSERT_LT(gallery.Group().alpha, 1);
-        }
-        game::Cell* cell = OpenCellOnScreen(Large);
-        ASSERT_NE(cell, nullptr);
-        game.Tap(*cell->gameObject());
-
-        ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
-        EXPECT_TRUE(game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600))
-            << "the picture comes";
-        EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()));
-        for (const engine::LogLine& line : game.run.log().Lines()) {
-            EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
-        }
+void ExpectNoErrors(const MainSceneRun& game) {
+    for (const engine::LogLine& line : game.run.log().Lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
     }
+}
+
+// The largest pictures take seconds to build. One left before it is built is torn down once the gallery is
+// back, and its build with it: it turns nothing in the gallery, and the next picture opened builds at once.
+TEST(QuickTaps, APictureLeftWhileItBuildsIsTornDownWithItsBuild) {
+    constexpr int Largest = 39;
+    MainSceneRun game({}, 3, game::PictureChoice{game::PictureSource::Gallery, Largest});
+    ASSERT_EQ(PixelsOfGalleryPicture(Largest), game::PictureDataBase::MaxPixels);
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    ASSERT_EQ(PlacedPixels(), 0) << "the gallery tore the picture down";
+    ASSERT_FALSE(game::PictureRotate::Instance().RotationEnabled()) << "before its build had ended";
+
+    game.run.Step(600);
+    EXPECT_FALSE(game::PictureRotate::Instance().RotationEnabled()) << "nothing turns in the gallery";
+    EXPECT_EQ(PlacedPixels(), 0);
+    game::Cell* cell = OpenCellOnScreen(Largest);
+    ASSERT_NE(cell, nullptr);
+    testing_support::Tap(game.run, *cell->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    EXPECT_TRUE(game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600))
+        << "the picture comes";
+    EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()));
+    ExpectNoErrors(game);
+}
+
+// A picture left while it builds may finish building while the gallery comes back, and a player who opens
+// the next picture at once must still have to turn it: the left picture's rotation start, due a moment
+// after its build, must not switch on the next picture before it has been scattered and turned away.
+TEST(QuickTaps, APictureOpenedJustAsTheLeftOneFinishedBuildingWaitsForThePlayer) {
+    constexpr int Large = 38;
+    MainSceneRun game({}, 3, game::PictureChoice{game::PictureSource::Gallery, Large});
+    ASSERT_GE(PixelsOfGalleryPicture(Large), 2000);
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
+    bool leftPictureBuilt = false;
+    game::CreatePicture::Instance().PictureBuilt().AddListener(game::CreatePicture::Instance(),
+                                                               [&] { leftPictureBuilt = true; });
+    ASSERT_TRUE(game.run.StepUntil([&] { return leftPictureBuilt; }, 600));
+    ASSERT_TRUE(Ui().galleryPanel->Group().interactable) << "the gallery takes taps";
+
+    game::Cell* cell = OpenCellOnScreen(Large);
+    ASSERT_NE(cell, nullptr);
+    testing_support::Tap(game.run, *cell->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    ASSERT_TRUE(game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
+    game.run.Step(60);
+    EXPECT_TRUE(Shown(Ui().gamePanel)) << "the picture waits to be turned";
+    EXPECT_EQ(game::SaveKeys::TotalFinished.Get(), 0) << "nothing was solved";
+    EXPECT_GT(game::PictureRotate::Instance().AngleToNearestTarget(), 1);
+    EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()));
+    ExpectNoErrors(game);
 }
