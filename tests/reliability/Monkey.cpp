@@ -647,12 +647,14 @@ private:
         }
     }
 
-    // No panel's alpha moved over three frames, and each is fully on or off.
+    // No panel's alpha or input changed over three frames, and each is fully on or off: a panel told to hide
+    // stops taking input a frame before its alpha starts to move.
     static bool Settled(const std::array<PanelState, PanelCount>& before,
                         const std::array<PanelState, PanelCount>& at,
                         const std::array<PanelState, PanelCount>& after) {
         for (std::size_t i = 0; i < PanelCount; ++i) {
             if (before[i].alpha != at[i].alpha || after[i].alpha != at[i].alpha ||
+                before[i].interactable != at[i].interactable || after[i].interactable != at[i].interactable ||
                 (at[i].alpha != 0 && at[i].alpha != 1)) {
                 return false;
             }
