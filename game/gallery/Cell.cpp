@@ -40,10 +40,13 @@ void Cell::OnCellTapped() {
 }
 
 // The build routine belongs to the cell; the gallery panel stays active while faded out, so it runs to
-// its end. PrepareForPicture comes in the same frame, before the build can report the picture built.
+// its end. PrepareForPicture comes in the same frame, before the build can report the picture built. The
+// previous level's picture goes first: a tap while the gallery fades in comes before its teardown.
 void Cell::PlayPicture() {
-    StartRoutine(CreatePicture::Instance().BuildPicture(*DataBaseGetter::Instance().galleryDatabase,
-                                                        pictureIndex, false, 0, 0));
+    CreatePicture& builder = CreatePicture::Instance();
+    builder.ClearPicture();
+    StartRoutine(
+        builder.BuildPicture(*DataBaseGetter::Instance().galleryDatabase, pictureIndex, false, 0, 0));
     UIController& ui = UIController::Instance();
     ui.HidePanel(*ui.galleryPanel,
                  {[] { UIController::Instance().ShowPanel(*UIController::Instance().gamePanel); },
@@ -54,6 +57,7 @@ void Cell::PlayPicture() {
 // The finished picture, built flat and coloured, faces the viewer at the first solution.
 void Cell::ShowFinishedPicture() {
     CreatePicture& builder = CreatePicture::Instance();
+    builder.ClearPicture();
     StartRoutine(builder.BuildPicture(*DataBaseGetter::Instance().galleryDatabase, pictureIndex, true, 0, 0));
     PictureRotate& rotate = PictureRotate::Instance();
     const engine::Vector2 front =

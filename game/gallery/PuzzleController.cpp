@@ -42,10 +42,13 @@ void PuzzleController::Refresh(int setIndex) {
     }
 }
 
+// The previous level's picture goes first: a tap while the screen fades in comes before its teardown.
 void PuzzleController::StartPart(int position) {
     const Part& part = parts[static_cast<std::size_t>(position)];
-    StartRoutine(CreatePicture::Instance().BuildPicture(*DataBaseGetter::Instance().puzzleDatabase,
-                                                        part.indexElement, false, 0, 0));
+    CreatePicture& builder = CreatePicture::Instance();
+    builder.ClearPicture();
+    StartRoutine(
+        builder.BuildPicture(*DataBaseGetter::Instance().puzzleDatabase, part.indexElement, false, 0, 0));
     UIController& ui = UIController::Instance();
     ui.HidePanel(*ui.puzzlePanel,
                  {[] { UIController::Instance().ShowPanel(*UIController::Instance().gamePanel); },

@@ -48,6 +48,7 @@ PictureRotate::PictureRotate() {
 void PictureRotate::PrepareForPicture(OutcomeKind outcome, engine::Ref<LevelCell> cell,
                                       std::function<void()> completed) {
     rotationEnabled = false;
+    ++levelsPrepared;
     // Only the rotation listens to PictureBuilt, so a level start replaces every listener of it.
     engine::Event<>& built = CreatePicture::Instance().PictureBuilt();
     built.RemoveAllListeners();
@@ -137,10 +138,11 @@ void PictureRotate::RandomizeStart() {
     SetRotation({x, y, z});
 }
 
+// A level started meanwhile keeps its rotation off until its own picture is built.
 void PictureRotate::EnableRotationDelayed() {
     Instruments::CallDelayed(
-        [self = engine::Ref<PictureRotate>(this)] {
-            if (self) {
+        [self = engine::Ref<PictureRotate>(this), level = levelsPrepared] {
+            if (self && self->levelsPrepared == level) {
                 self->EnableRotation();
             }
         },

@@ -20,7 +20,8 @@ namespace game {
 //
 // A level, as PictureRotate sees it:
 //   PrepareForPicture          rotation off; RandomizeStart and EnableRotationDelayed wait for PictureBuilt
-//   PictureBuilt               random start orientation; rotation on 0.1 s of real time later
+//   PictureBuilt               random start orientation; rotation on 0.1 s of real time later, unless
+//                              another level was prepared meanwhile
 //   every frame while on       drag increment about the world axes, pixel facing, solve test
 //   Solved                     rotation off, completion bookkeeping, snap routine
 //   snap and reveal both done  Finished
@@ -83,6 +84,8 @@ private:
     engine::Routine SnapRoutine(engine::Vector3 target);
 
     bool rotationEnabled = false;
+    // Counts PrepareForPicture calls, so that a delayed rotation start waits on the level it was made for.
+    int levelsPrepared = 0;
     Vector3Event solved;
     engine::Event<> finished;
     engine::Event<OutcomeKind> levelPrepared;

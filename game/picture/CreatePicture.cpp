@@ -54,21 +54,27 @@ std::size_t CountPixels(const Palette& record) {
 
 } // namespace
 
-// Counts as a running build while it lives in a routine's frame. A stopped routine's frame, and this with
-// it, is freed at the end of the frame in which it was stopped.
+// Counts as a running build while it lives in a routine's frame and no teardown has come since it began.
+// A stopped routine's frame, and this with it, is freed at the end of the frame in which it was stopped.
 class CreatePicture::RunningBuild {
 public:
-    explicit RunningBuild(CreatePicture& builder) : builder(&builder) { ++builder.runningBuildRoutines; }
+    explicit RunningBuild(CreatePicture& builder) : builder(&builder), teardownsAtStart(builder.teardowns) {
+        ++builder.runningBuildRoutines;
+    }
     ~RunningBuild() {
-        if (builder) {
+        if (Current()) {
             --builder->runningBuildRoutines;
         }
     }
     RunningBuild(const RunningBuild&) = delete;
     RunningBuild& operator=(const RunningBuild&) = delete;
 
+    // False once a teardown has taken the picture away: the routine then ends at once.
+    bool Current() const { return builder && builder->teardowns == teardownsAtStart; }
+
 private:
     engine::Ref<CreatePicture> builder;
+    const int teardownsAtStart;
 };
 
 void CreatePicture::Start() {
@@ -108,6 +114,9 @@ engine::Routine CreatePicture::BuildPicture(PictureDataBase& database, int pictu
     const std::size_t needed = CountPixels(record);
     do {
         co_await engine::NextFrame{};
+        if (!running.Current()) {
+            co_return;
+        }
     } while (pool.size() < needed && poolFilling);
 
     pictureRoot->SetEulerAngles(engine::Vector3::zero());
@@ -122,16 +131,22 @@ engine::Routine CreatePicture::BuildPicture(PictureDataBase& database, int pictu
     if (!showFinished) {
         co_await GroupPixels(std::move(grid), clusterChance, clusterChanceStep);
         co_await engine::NextFrame{};
+        if (!running.Current()) {
+            co_return;
+        }
         ScatterInDepth(size);
         co_await engine::NextFrame{};
+        if (!running.Current()) {
+            co_return;
+        }
         CollectFacingObjects();
         pictureBuilt.Invoke();
     }
 
-    // Interleaved, so that the picture comes into view evenly. A teardown during the passes shortens them.
+    // Interleaved, so that the picture comes into view evenly.
     const std::size_t count = placedObjects.size();
-    for (std::size_t pass = 0; pass < ActivationPasses; ++pass) {
-        for (std::size_t i = pass; i < std::min(count, placedObjects.size()); i += ActivationPasses) {
+    for (std::size_t pass = 0; pass < ActivationPasses && running.Current(); ++pass) {
+        for (std::size_t i = pass; i < count; i += ActivationPasses) {
             if (placedObjects[i]) {
                 placedObjects[i]->gameObject()->SetActive(true);
             }
@@ -287,6 +302,9 @@ engine::Routine CreatePicture::GroupPixels(PixelGrid grid, int clusterChance, in
         ++index;
         if (grew && index % CandidatesPerGroupingFrame == 0) {
             co_await engine::NextFrame{};
+            if (!running.Current()) {
+                co_return;
+            }
         }
     }
 
@@ -297,6 +315,9 @@ engine::Routine CreatePicture::GroupPixels(PixelGrid grid, int clusterChance, in
         }
     }
     co_await engine::NextFrame{};
+    if (!running.Current()) {
+        co_return;
+    }
     for (const engine::Ref<engine::Transform>& seed : seeds) {
         if (seed) {
             WrapGroup(*seed);
@@ -376,6 +397,8 @@ void CreatePicture::WrapGroup(engine::Transform& seed) {
 }
 
 void CreatePicture::ClearPicture() {
+    ++teardowns;
+    runningBuildRoutines = 0;
     if (pictureRoot->childCount() == 0) {
         return;
     }

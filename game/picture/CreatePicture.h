@@ -51,7 +51,9 @@ public:
     void UpdatePixelFacing();
     // Lays every placed object flat in its parent. The argument is not used.
     void ResetPixelRotations(engine::Vector3 ignored);
-    // Returns every pixel to the pool and destroys the cluster objects; does nothing when nothing is built.
+    // Returns every pixel to the pool and destroys the cluster objects. A build still running ends at its
+    // next step without touching the pixels or raising anything, and no longer counts as running, so the
+    // next build may start at once.
     void ClearPicture();
     // Fades in the pixels hidden during play at 1 alpha per second of game time, until none is below 1. Not
     // started; the caller runs it.
@@ -109,8 +111,10 @@ private:
     std::vector<engine::Ref<engine::SpriteRenderer>> pixelRenderers;
     engine::Event<> pictureBuilt;
     engine::Event<> buildRefused;
-    // Build and grouping routines alive; a stopped build's grouping keeps running until it ends.
+    // Build and grouping routines alive since the last teardown; a stopped build's grouping keeps running
+    // until it ends.
     int runningBuildRoutines = 0;
+    int teardowns = 0;
     // The pool is still being made; a build waits for it.
     bool poolFilling = false;
 };

@@ -14,7 +14,7 @@ mode="${1:-replay}"
 seconds="${2:-600}"
 fuzzers=("${@:3}")
 if [ ${#fuzzers[@]} -eq 0 ]; then
-    fuzzers=(database_file_fuzzer scene_settings_fuzzer png_file_fuzzer)
+    fuzzers=(database_file_fuzzer scene_settings_fuzzer png_file_fuzzer texts_table_fuzzer)
 fi
 build="$PIXEL_CLOUD_ROOT/build/fuzz"
 

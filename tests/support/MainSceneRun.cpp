@@ -1,6 +1,7 @@
 #include "tests/support/MainSceneRun.h"
 
 #include "engine/objects/SceneManager.h"
+#include "engine/platform/Advertising.h"
 #include "game/scenes/MainScene.h"
 #include "tests/support/Taps.h"
 
@@ -16,7 +17,18 @@ const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DI
 
 MainSceneRun::MainSceneRun(const std::filesystem::path& dataFolder, unsigned seed,
                            std::optional<game::PictureChoice> startLevel)
-    : run(seed, dataFolder) {
+    : run(seed, dataFolder), ads(ScriptedAdvertising::Install()) {
+    LoadScene(startLevel);
+}
+
+MainSceneRun::MainSceneRun(std::unique_ptr<engine::AdvertisingClient> advertising,
+                           const std::filesystem::path& dataFolder, unsigned seed)
+    : run(seed, dataFolder), uncalledAds(std::make_unique<ScriptedAdvertising>()), ads(*uncalledAds) {
+    engine::Advertising::SetClient(std::move(advertising));
+    LoadScene({});
+}
+
+void MainSceneRun::LoadScene(std::optional<game::PictureChoice> startLevel) {
     const game::DataResult read = game::SceneSettings::Load(Content / "settings.json", settings);
     EXPECT_TRUE(read.ok) << read.error;
     game::MainSceneContent content;

@@ -1,0 +1,166 @@
+// The faults random play found (tests/reliability/Monkey.h), each played again the short way a player
+// could meet it.
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "game/core/SaveKeys.h"
+#include "game/gallery/Cell.h"
+#include "game/gallery/GroupsController.h"
+#include "game/gallery/PuzzleController.h"
+#include "game/gallery/PuzzleScreen.h"
+#include "game/gameplay/PictureRotate.h"
+#include "game/panels/UIController.h"
+#include "game/picture/CreatePicture.h"
+#include "game/picture/DataBaseGetter.h"
+#include "game/picture/PictureDataBase.h"
+#include "game/ui/GameScreen.h"
+#include "tests/support/MainSceneRun.h"
+#include "tests/support/Taps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using testing_support::MainSceneRun;
+using testing_support::Shown;
+
+namespace {
+
+game::UIController& Ui() {
+    return game::UIController::Instance();
+}
+
+int PixelsOf(const game::Palette& record) {
+    int count = 0;
+    for (const game::GridElement& column : record.twoGrid) {
+        count += static_cast<int>(std::count_if(column.gridElements.begin(), column.gridElements.end(),
+                                                [](std::uint8_t value) { return value != 0; }));
+    }
+    return count;
+}
+
+int PlacedPixels() {
+    const auto& placed = game::CreatePicture::Instance().PlacedObjects();
+    return static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& object) {
+        return object && object->gameObject()->name != "Parent";
+    }));
+}
+
+// An open picture other than the one given whose cell is on the screen.
+game::Cell* OpenCellOnScreen(int besides) {
+    for (int index = 0; game::Cell* cell = game::GroupsController::Instance().CellShowing(index); ++index) {
+        const engine::Vector2 centre = engine::Canvas::ScreenCentreOf(*cell->gameObject());
+        if (cell->state() == game::CellState::Open && index != besides && centre.y > 0 &&
+            centre.y < static_cast<float>(engine::Screen::height())) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+int PixelsOfGalleryPicture(int index) {
+    return PixelsOf(
+        game::DataBaseGetter::Instance().galleryDatabase->pictures[static_cast<std::size_t>(index)]);
+}
+
+} // namespace
+
+// The gallery and the puzzle-set screen tear the left level's picture down once their fade-in ends; a
+// picture opened before that must not be built on top of it.
+TEST(QuickTaps, APictureOpenedWhileTheGalleryOrThePuzzleSetFadesInIsBuiltAlone) {
+    for (const game::PictureSource from : {game::PictureSource::Gallery, game::PictureSource::Puzzle}) {
+        const bool gallery = from == game::PictureSource::Gallery;
+        SCOPED_TRACE(gallery ? "gallery" : "puzzle set");
+        MainSceneRun game({}, 2, game::PictureChoice{from, 5});
+        game::PuzzleController& set = *game::PuzzleScreen::Instance().puzzleSets.front();
+        if (!gallery) {
+            // The level started at once, so the set is put on view as its preview in the gallery does.
+            set.gameObject()->SetActive(true);
+        }
+        ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+        ASSERT_TRUE(
+            game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
+
+        testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
+        game::CanvasGroupAnimation& screen = gallery ? *Ui().galleryPanel : *Ui().puzzlePanel;
+        ASSERT_TRUE(game.run.StepUntil([&] { return screen.Group().alpha > 0.3f; }, 600));
+        ASSERT_LT(screen.Group().alpha, 1) << "the screen is still fading in";
+        int expected = 0;
+        if (gallery) {
+            game::Cell* cell = OpenCellOnScreen(5);
+            ASSERT_NE(cell, nullptr);
+            expected = PixelsOfGalleryPicture(cell->index());
+            game.Tap(*cell->gameObject());
+        } else {
+            const game::PuzzleController::Part& part = set.parts.front();
+            ASSERT_NE(part.indexElement, 5);
+            expected = PixelsOf(game::DataBaseGetter::Instance()
+                                    .puzzleDatabase->pictures[static_cast<std::size_t>(part.indexElement)]);
+            game.Tap(*part.button->gameObject());
+        }
+
+        ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+        ASSERT_TRUE(
+            game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
+        EXPECT_EQ(PlacedPixels(), expected) << "the left level's pixels are back in the pool";
+    }
+}
+
+void ExpectNoErrors(const MainSceneRun& game) {
+    for (const engine::LogLine& line : game.run.log().Lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
+    }
+}
+
+// The largest pictures take seconds to build. One left before it is built is torn down once the gallery is
+// back, and its build with it: it turns nothing in the gallery, and the next picture opened builds at once.
+TEST(QuickTaps, APictureLeftWhileItBuildsIsTornDownWithItsBuild) {
+    constexpr int Largest = 39;
+    MainSceneRun game({}, 3, game::PictureChoice{game::PictureSource::Gallery, Largest});
+    ASSERT_EQ(PixelsOfGalleryPicture(Largest), game::PictureDataBase::MaxPixels);
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    ASSERT_EQ(PlacedPixels(), 0) << "the gallery tore the picture down";
+    ASSERT_FALSE(game::PictureRotate::Instance().RotationEnabled()) << "before its build had ended";
+
+    game.run.Step(600);
+    EXPECT_FALSE(game::PictureRotate::Instance().RotationEnabled()) << "nothing turns in the gallery";
+    EXPECT_EQ(PlacedPixels(), 0);
+    game::Cell* cell = OpenCellOnScreen(Largest);
+    ASSERT_NE(cell, nullptr);
+    testing_support::Tap(game.run, *cell->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    EXPECT_TRUE(game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600))
+        << "the picture comes";
+    EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()));
+    ExpectNoErrors(game);
+}
+
+// A picture left while it builds may finish building while the gallery comes back, and a player who opens
+// the next picture at once must still have to turn it: the left picture's rotation start, due a moment
+// after its build, must not switch on the next picture before it has been scattered and turned away.
+TEST(QuickTaps, APictureOpenedJustAsTheLeftOneFinishedBuildingWaitsForThePlayer) {
+    constexpr int Large = 38;
+    MainSceneRun game({}, 3, game::PictureChoice{game::PictureSource::Gallery, Large});
+    ASSERT_GE(PixelsOfGalleryPicture(Large), 2000);
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    testing_support::Tap(game.run, *game::GameScreen::Instance().homeButton->gameObject());
+    bool leftPictureBuilt = false;
+    game::CreatePicture::Instance().PictureBuilt().AddListener(game::CreatePicture::Instance(),
+                                                               [&] { leftPictureBuilt = true; });
+    ASSERT_TRUE(game.run.StepUntil([&] { return leftPictureBuilt; }, 600));
+    ASSERT_TRUE(Ui().galleryPanel->Group().interactable) << "the gallery takes taps";
+
+    game::Cell* cell = OpenCellOnScreen(Large);
+    ASSERT_NE(cell, nullptr);
+    testing_support::Tap(game.run, *cell->gameObject());
+    ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
+    ASSERT_TRUE(game.run.StepUntil([] { return game::PictureRotate::Instance().RotationEnabled(); }, 600));
+    game.run.Step(60);
+    EXPECT_TRUE(Shown(Ui().gamePanel)) << "the picture waits to be turned";
+    EXPECT_EQ(game::SaveKeys::TotalFinished.Get(), 0) << "nothing was solved";
+    EXPECT_GT(game::PictureRotate::Instance().AngleToNearestTarget(), 1);
+    EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()));
+    ExpectNoErrors(game);
+}
