@@ -7,12 +7,11 @@
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
-import { delimiter, dirname, join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
-
+import { LaunchChromium } from '../chromium.mjs';
 import { ServePage } from '../serve.mjs';
 
 const Root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -27,38 +26,10 @@ const ColourTolerance = 4;
 let served;
 let browser;
 
-function FindChromium() {
-    for (const folder of (process.env.PATH || '').split(delimiter)) {
-        const candidate = join(folder, 'chromium');
-        if (existsSync(candidate)) {
-            return candidate;
-        }
-    }
-    throw new Error('chromium is not on PATH (scripts/web/build.sh installs it)');
-}
-
 before(async () => {
     assert.ok(existsSync(join(PageFolder, 'index.html')), `no page in ${PageFolder}: run scripts/web/build.sh`);
     served = await ServePage(PageFolder);
-    const asRoot = process.getuid && process.getuid() === 0;
-    browser = await chromium.launch({
-        executablePath: FindChromium(),
-        headless: true,
-        // Chromium's sandbox cannot start as root.
-        chromiumSandbox: !asRoot,
-        args: [
-            '--use-angle=swiftshader',
-            '--enable-unsafe-swiftshader',
-            '--autoplay-policy=no-user-gesture-required',
-            '--disable-gpu',
-            '--disable-quic',
-            '--no-first-run',
-            // With no network these make Chromium hang.
-            '--disable-background-networking',
-            '--disable-component-update',
-            '--disable-sync',
-        ],
-    });
+    browser = await LaunchChromium();
 });
 
 after(async () => {

@@ -1,0 +1,90 @@
+// The game's frame in headless Chromium: node web/bench/frame-time.mjs [FRAMES]. It opens the built page
+// (build/web/game/page) on a fresh profile, accepts the privacy panel, and while the tutorial's first
+// picture waits scattered for the player it times every browser frame the game takes: the game's own work
+// in its frame callback (an engine step and the drawing it submits) and the interval between frames.
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { LaunchChromium } from '../chromium.mjs';
+import { ServePage } from '../serve.mjs';
+
+const Root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const PageFolder = process.env.PIXEL_CLOUD_PAGE || join(Root, 'build/web/game/page');
+const Frames = Number(process.argv[2] || 600);
+const WaitLimitMs = 60000;
+
+// Every animation-frame callback timed, before the page's own scripts run.
+function TimeFrameCallbacks() {
+    window.pixelCloudFrames = { work: [], starts: [] };
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) =>
+        request((time) => {
+            const start = performance.now();
+            callback(time);
+            window.pixelCloudFrames.work.push(performance.now() - start);
+            window.pixelCloudFrames.starts.push(start);
+        });
+}
+
+async function GameState(page) {
+    return page.evaluate(() =>
+        typeof Module !== 'undefined' && Module.calledRun === true
+            ? JSON.parse(Module.ccall('pixel_cloud_test_state', 'string', [], []))
+            : { loaded: false },
+    );
+}
+
+async function WaitForState(page, what, check) {
+    const end = Date.now() + WaitLimitMs;
+    for (;;) {
+        const state = await GameState(page);
+        if (state.loaded && check(state)) {
+            return state;
+        }
+        if (Date.now() > end) {
+            throw new Error(`gave up waiting for ${what}`);
+        }
+        await new Promise((done) => setTimeout(done, 20));
+    }
+}
+
+function Percentile(sorted, fraction) {
+    return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
+}
+
+function Summary(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return `median ${Percentile(sorted, 0.5).toFixed(2)} ms, 95th percentile ${Percentile(sorted, 0.95).toFixed(2)} ms`;
+}
+
+const served = await ServePage(PageFolder);
+const browser = await LaunchChromium();
+try {
+    const context = await browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
+    const page = await context.newPage();
+    await page.addInitScript(TimeFrameCallbacks);
+    await page.goto(served.address);
+    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
+    const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.click(box.x + consent.acceptButton[0], box.y + consent.acceptButton[1]);
+    await WaitForState(page, 'the first picture to take drags', (state) => state.rotationEnabled);
+    const first = await page.evaluate(() => window.pixelCloudFrames.work.length);
+    await page.waitForFunction((count) => window.pixelCloudFrames.work.length >= count, first + Frames, {
+        timeout: WaitLimitMs,
+    });
+    const frames = await page.evaluate(
+        ({ first, count }) => ({
+            work: window.pixelCloudFrames.work.slice(first, first + count),
+            starts: window.pixelCloudFrames.starts.slice(first, first + count),
+        }),
+        { first, count: Frames },
+    );
+    const intervals = frames.starts.slice(1).map((start, index) => start - frames.starts[index]);
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    console.log(`${Frames} frames of the scattered first picture, canvas ${canvas[0]} x ${canvas[1]}`);
+    console.log(`  the game's work per frame: ${Summary(frames.work)}`);
+    console.log(`  between frames:            ${Summary(intervals)}`);
+} finally {
+    await browser.close();
+    served.server.close();
+}
