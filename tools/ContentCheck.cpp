@@ -5,6 +5,7 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/SplashScene.h"
 #include "game/settings/LocalizationBase.h"
 #include "game/settings/LocalizationKeys.h"
 #include "game/settings/SceneSettings.h"
@@ -253,6 +254,10 @@ std::vector<std::string> ContentCheck::Run(const std::filesystem::path& contentF
     const std::filesystem::path tutorialFile = databases / "tutorial.json";
     const std::optional<Records> tutorial = CheckDatabase(tutorialFile, faults);
     CheckInterfaceSprites(contentFolder, faults);
+    if (const game::DataResult splash = game::SplashScene::CheckContent(contentFolder, DecodeSprite);
+        !splash.ok) {
+        faults.push_back(splash.error);
+    }
     const std::optional<Texts> texts = CheckTexts(contentFolder / "texts.json", faults);
 
     const std::filesystem::path layoutFile = contentFolder / "gallery.json";

@@ -34,7 +34,7 @@ namespace Keys = LocalizationKeys;
 constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 Bottom{0.5f, 0};
 constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr int FrameCount = 5;
+constexpr int FrameCount = 10;
 // The art is 24 texels a side, drawn 20 canvas units a texel.
 constexpr int ArtSide = 24;
 constexpr float MarkSide = ArtSide * 20;

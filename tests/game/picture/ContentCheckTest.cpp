@@ -111,6 +111,10 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndEntry) {
              return f.File("ui/panel.png").string() +
                     ": interface sprite is 16 x 16, the interface draws it as 24 x 24";
          }},
+        {"a missing logo frame", [](auto& f) { std::filesystem::remove(f.File("splash/frame-9.png")); },
+         [](auto& f) {
+             return f.File("splash/frame-9.png").string() + ": splash sprite does not decode as an image";
+         }},
         {"a key twice",
          [](auto& f) {
              Replace(f.File("texts.json"), "\n  ]",

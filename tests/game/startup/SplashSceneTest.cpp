@@ -80,7 +80,9 @@ TEST(SplashScene, AFirstStartAgreesOnTheSplashThenTheLogoLandsAndTheMainSceneFol
     EXPECT_FALSE(splash.consentObject->activeSelf());
     EXPECT_TRUE(splash.logoObject->activeSelf());
     const engine::GameObject& frames = *splash.frameImage->gameObject();
-    ASSERT_TRUE(game.run.StepUntil([&] { return !frames.activeSelf(); }, 64));
+    // The logo lands before the main scene comes.
+    ASSERT_TRUE(game.run.StepUntil([&] { return !frames.activeSelf(); },
+                                   static_cast<int>(game.settings.loadDelay * 64)));
     const double round = static_cast<double>(splash.frames.size()) * splash.frameInterval;
     EXPECT_GE(Time::timeAsDouble() - agreed, round) << "the frames play a whole round";
     EXPECT_LT(Time::timeAsDouble() - agreed, round + 2.0 / 64);
