@@ -3,10 +3,23 @@
 #include "game/core/SaveKeys.h"
 #include "game/picture/CreatePicture.h"
 
+#include <utility>
+
 namespace game {
 
 void UIController::Start() {
     ShowFirstScreen();
+}
+
+// The callbacks may show or hide panels again, which marks them for the Update after.
+void UIController::Update() {
+    const std::vector<engine::Ref<CanvasGroupAnimation>> landed = std::move(landedPanels);
+    landedPanels.clear();
+    for (const engine::Ref<CanvasGroupAnimation>& panel : landed) {
+        if (panel) {
+            panel->FadeFinished().Invoke();
+        }
+    }
 }
 
 void UIController::ShowFirstScreen() {
@@ -30,6 +43,7 @@ void UIController::ShowPanel(CanvasGroupAnimation& panel,
     }
     SetPanelInput(panel.Group(), true);
     panel.FadeIn(fadeSpeed);
+    NoteLanded(panel, 1);
 }
 
 void UIController::HidePanel(CanvasGroupAnimation& panel,
@@ -37,6 +51,17 @@ void UIController::HidePanel(CanvasGroupAnimation& panel,
     ReplaceCallbacks(panel, callbacks);
     SetPanelInput(panel.Group(), false);
     panel.FadeOut(fadeSpeed);
+    NoteLanded(panel, 0);
+}
+
+// A later call replaces an earlier one's callbacks, and with them its mark.
+void UIController::NoteLanded(CanvasGroupAnimation& panel, float targetAlpha) {
+    std::erase_if(landedPanels, [&panel](const engine::Ref<CanvasGroupAnimation>& landed) {
+        return landed.get() == &panel;
+    });
+    if (panel.Group().alpha == targetAlpha) {
+        landedPanels.emplace_back(&panel);
+    }
 }
 
 void UIController::SetPanelInput(engine::CanvasGroup& group, bool on) {

@@ -1,12 +1,14 @@
 // The faults random play found (tests/reliability/Monkey.h), each played again the short way a player
 // could meet it.
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "game/core/SaveKeys.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GroupsController.h"
 #include "game/gallery/PuzzleController.h"
+#include "game/gallery/PuzzlePreview.h"
 #include "game/gallery/PuzzleScreen.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
@@ -162,5 +164,29 @@ TEST(QuickTaps, APictureOpenedJustAsTheLeftOneFinishedBuildingWaitsForThePlayer)
     EXPECT_EQ(game::SaveKeys::TotalFinished.Get(), 0) << "nothing was solved";
     EXPECT_GT(game::PictureRotate::Instance().AngleToNearestTarget(), 1);
     EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()));
+    ExpectNoErrors(game);
+}
+
+// A screen takes input as it starts to fade in, so a tap can come while it is still transparent. What the
+// tap opens must still come: a puzzle set left with its back button and opened again at once, as the
+// gallery came back, left every screen faded out, the set never shown and the player stuck.
+TEST(QuickTaps, AScreenTappedBeforeItsFadeInHasBegunStillOpensWhatTheTapAsks) {
+    testing_support::TempFolder data;
+    {
+        MainSceneRun first(data.path());
+        game::SaveKeys::StartPrivacyPolicy.Set(1);
+    }
+    MainSceneRun game(data.path());
+    ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    const engine::GameObject& preview = *engine::FindFirstObjectByType<game::PuzzlePreview>()->gameObject();
+    game.Tap(preview);
+    ASSERT_TRUE(game.StepUntilShown(Ui().puzzlePanel));
+
+    testing_support::Tap(game.run, *game::PuzzleScreen::Instance().backButton->gameObject());
+    ASSERT_TRUE(game.run.StepUntil([] { return Ui().galleryPanel->Group().interactable; }, 600));
+    ASSERT_EQ(Ui().galleryPanel->Group().alpha, 0) << "the gallery has not begun to fade in";
+    game.Tap(preview);
+    EXPECT_TRUE(game.StepUntilShown(Ui().puzzlePanel)) << "the set opens";
+    EXPECT_FALSE(Ui().galleryPanel->Group().interactable);
     ExpectNoErrors(game);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,4 +111,40 @@ TEST(ScreenSwitching, HidingHalfWayThroughAFadeInReversesFromThereWithInputOffAn
     ASSERT_TRUE(run.StepUntil([&] { return panel.Group().alpha == 0; }));
     run.Step(60);
     EXPECT_EQ(calls, (std::vector<std::string>{"hidden"}));
+}
+
+// A panel already where the call would fade it raises no fade: the callbacks still run, after the call has
+// returned, and the input is as asked.
+TEST(ScreenSwitching, ACallForAPanelAlreadyAtItsEndStillRunsItsCallbacksAfterTheCall) {
+    struct Case {
+        const char* name;
+        float alpha;
+        bool show;
+    };
+    const Case cases[] = {{"hidden panel hidden", 0, false}, {"shown panel shown", 1, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        testing_support::TestEngine run;
+        UIController& controller = AddController();
+        CanvasGroupAnimation& panel = *controller.winPanel;
+        panel.Group().alpha = test.alpha;
+        UIController::SetPanelInput(panel.Group(), !test.show);
+        run.Step();
+        std::vector<std::string> calls;
+        const std::vector<std::function<void()>> callbacks{[&] { calls.push_back("first"); },
+                                                           [&] { calls.push_back("second"); }};
+
+        if (test.show) {
+            controller.ShowPanel(panel, callbacks);
+        } else {
+            controller.HidePanel(panel, callbacks);
+        }
+        EXPECT_TRUE(calls.empty()) << "not inside the call";
+        EXPECT_EQ(InputOn(panel), test.show);
+        run.Step();
+        EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+        run.Step(60);
+        EXPECT_EQ(calls.size(), 2U) << "once";
+        EXPECT_EQ(panel.Group().alpha, test.alpha);
+    }
 }
