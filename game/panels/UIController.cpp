@@ -3,6 +3,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/picture/CreatePicture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -46,12 +47,25 @@ void UIController::ShowPanel(CanvasGroupAnimation& panel,
     NoteLanded(panel, 1);
 }
 
+// A request made for a screen the player has already left, such as a level finishing after its home button
+// was tapped, would otherwise bring its next screen over the one the player went to.
 void UIController::HidePanel(CanvasGroupAnimation& panel,
                              const std::vector<std::function<void()>>& callbacks) {
+    if (IsLeft(panel)) {
+        return;
+    }
     ReplaceCallbacks(panel, callbacks);
     SetPanelInput(panel.Group(), false);
     panel.FadeOut(fadeSpeed);
     NoteLanded(panel, 0);
+}
+
+bool UIController::IsLeft(CanvasGroupAnimation& panel) const {
+    const engine::CanvasGroup& group = panel.Group();
+    return group.alpha == 0 && !group.interactable &&
+           std::ranges::none_of(landedPanels, [&panel](const engine::Ref<CanvasGroupAnimation>& landed) {
+               return landed.get() == &panel;
+           });
 }
 
 // A later call replaces an earlier one's callbacks, and with them its mark.

@@ -33,6 +33,8 @@ public:
     // gallery and the puzzle-set panel then also tear down the previous level's picture.
     void ShowPanel(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks = {});
     // Stops taking input at once and fades out; the callbacks run, in order, when it is fully transparent.
+    // A panel already transparent and taking no input, with no hide of it still to finish, has been left:
+    // the call does nothing.
     void HidePanel(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks = {});
     // Sets both the interactable and the raycast-blocking flag.
     static void SetPanelInput(engine::CanvasGroup& group, bool on);
@@ -48,6 +50,7 @@ private:
     void ReplaceCallbacks(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks);
     // Marks the panel for the next Update when it is already at the alpha its fade heads for.
     void NoteLanded(CanvasGroupAnimation& panel, float targetAlpha);
+    bool IsLeft(CanvasGroupAnimation& panel) const;
 
     // Panels whose latest call found them where it would fade them.
     std::vector<engine::Ref<CanvasGroupAnimation>> landedPanels;

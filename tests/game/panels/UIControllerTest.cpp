@@ -114,21 +114,28 @@ TEST(ScreenSwitching, HidingHalfWayThroughAFadeInReversesFromThereWithInputOffAn
 }
 
 // A panel already where the call would fade it raises no fade: the callbacks still run, after the call has
-// returned, and the input is as asked.
-TEST(ScreenSwitching, ACallForAPanelAlreadyAtItsEndStillRunsItsCallbacksAfterTheCall) {
+// returned, and the input is as asked; but a panel hidden and taking no input has been left already, and
+// hiding it again brings nothing.
+TEST(ScreenSwitching, ACallForAPanelAlreadyAtItsEndRunsItsCallbacksAfterTheCallUnlessThePanelWasLeft) {
     struct Case {
         const char* name;
         float alpha;
+        bool inputBefore;
         bool show;
+        bool runs;
     };
-    const Case cases[] = {{"hidden panel hidden", 0, false}, {"shown panel shown", 1, true}};
+    const Case cases[] = {
+        {"shown, then hidden before its fade-in has begun", 0, true, false, true},
+        {"shown again while fully shown", 1, false, true, true},
+        {"hidden again once left", 0, false, false, false},
+    };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         testing_support::TestEngine run;
         UIController& controller = AddController();
         CanvasGroupAnimation& panel = *controller.winPanel;
         panel.Group().alpha = test.alpha;
-        UIController::SetPanelInput(panel.Group(), !test.show);
+        UIController::SetPanelInput(panel.Group(), test.inputBefore);
         run.Step();
         std::vector<std::string> calls;
         const std::vector<std::function<void()>> callbacks{[&] { calls.push_back("first"); },
@@ -142,9 +149,11 @@ TEST(ScreenSwitching, ACallForAPanelAlreadyAtItsEndStillRunsItsCallbacksAfterThe
         EXPECT_TRUE(calls.empty()) << "not inside the call";
         EXPECT_EQ(InputOn(panel), test.show);
         run.Step();
-        EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+        const std::vector<std::string> expected =
+            test.runs ? std::vector<std::string>{"first", "second"} : std::vector<std::string>{};
+        EXPECT_EQ(calls, expected);
         run.Step(60);
-        EXPECT_EQ(calls.size(), 2U) << "once";
+        EXPECT_EQ(calls, expected) << "once";
         EXPECT_EQ(panel.Group().alpha, test.alpha);
     }
 }
