@@ -12,7 +12,10 @@ void PuzzleScreen::Start() {
     }
 }
 
+// The left set goes first: the gallery hides it once its fade-in ends, and a set opened before then would
+// share the screen with it.
 void PuzzleScreen::OpenPuzzleSet(PuzzlePreview& preview) {
+    HideCurrentSet();
     currentPreview = &preview;
     const int count = static_cast<int>(puzzleSets.size());
     currentSetIndex = preview.puzzleIndex < count ? preview.puzzleIndex : 0;

@@ -19,7 +19,8 @@ public:
     // All sets, in index order; their objects start inactive.
     std::vector<engine::Ref<PuzzleController>> puzzleSets;
 
-    // A preview whose index is past the sets opens the first.
+    // Hides the set on view, if any, and shows the preview's; a preview whose index is past the sets opens
+    // the first.
     void OpenPuzzleSet(PuzzlePreview& preview);
     void OnBackPressed();
     void ReturnToGallery();

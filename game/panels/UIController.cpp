@@ -3,10 +3,24 @@
 #include "game/core/SaveKeys.h"
 #include "game/picture/CreatePicture.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace game {
 
 void UIController::Start() {
     ShowFirstScreen();
+}
+
+// The callbacks may show or hide panels again, which marks them for the Update after.
+void UIController::Update() {
+    const std::vector<engine::Ref<CanvasGroupAnimation>> landed = std::move(landedPanels);
+    landedPanels.clear();
+    for (const engine::Ref<CanvasGroupAnimation>& panel : landed) {
+        if (panel) {
+            panel->FadeFinished().Invoke();
+        }
+    }
 }
 
 void UIController::ShowFirstScreen() {
@@ -30,13 +44,38 @@ void UIController::ShowPanel(CanvasGroupAnimation& panel,
     }
     SetPanelInput(panel.Group(), true);
     panel.FadeIn(fadeSpeed);
+    NoteLanded(panel, 1);
 }
 
+// A request made for a screen the player has already left, such as a level finishing after its home button
+// was tapped, would otherwise bring its next screen over the one the player went to.
 void UIController::HidePanel(CanvasGroupAnimation& panel,
                              const std::vector<std::function<void()>>& callbacks) {
+    if (IsLeft(panel)) {
+        return;
+    }
     ReplaceCallbacks(panel, callbacks);
     SetPanelInput(panel.Group(), false);
     panel.FadeOut(fadeSpeed);
+    NoteLanded(panel, 0);
+}
+
+bool UIController::IsLeft(CanvasGroupAnimation& panel) const {
+    const engine::CanvasGroup& group = panel.Group();
+    return group.alpha == 0 && !group.interactable &&
+           std::ranges::none_of(landedPanels, [&panel](const engine::Ref<CanvasGroupAnimation>& landed) {
+               return landed.get() == &panel;
+           });
+}
+
+// A later call replaces an earlier one's callbacks, and with them its mark.
+void UIController::NoteLanded(CanvasGroupAnimation& panel, float targetAlpha) {
+    std::erase_if(landedPanels, [&panel](const engine::Ref<CanvasGroupAnimation>& landed) {
+        return landed.get() == &panel;
+    });
+    if (panel.Group().alpha == targetAlpha) {
+        landedPanels.emplace_back(&panel);
+    }
 }
 
 void UIController::SetPanelInput(engine::CanvasGroup& group, bool on) {

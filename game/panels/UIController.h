@@ -15,6 +15,9 @@ namespace game {
 // change hides the current panel with callbacks that show the next one, so the next screen appears only
 // after the current one has gone. A panel carries one set of callbacks at a time: each ShowPanel or
 // HidePanel replaces what an earlier call left, and a call during a fade reverses it from the current alpha.
+// A call for a panel that already sits where the call would fade it has no fade to wait for: its callbacks
+// run with this controller's next Update, after the caller has returned, as a fade's would when it lands.
+// So a screen tapped before its fade-in has begun still opens what the tap asks.
 class UIController : public Singleton<UIController> {
 public:
     engine::Ref<CanvasGroupAnimation> galleryPanel;
@@ -30,6 +33,8 @@ public:
     // gallery and the puzzle-set panel then also tear down the previous level's picture.
     void ShowPanel(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks = {});
     // Stops taking input at once and fades out; the callbacks run, in order, when it is fully transparent.
+    // A panel already transparent and taking no input, with no hide of it still to finish, has been left:
+    // the call does nothing.
     void HidePanel(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks = {});
     // Sets both the interactable and the raycast-blocking flag.
     static void SetPanelInput(engine::CanvasGroup& group, bool on);
@@ -39,9 +44,16 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void ReplaceCallbacks(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks);
+    // Marks the panel for the next Update when it is already at the alpha its fade heads for.
+    void NoteLanded(CanvasGroupAnimation& panel, float targetAlpha);
+    bool IsLeft(CanvasGroupAnimation& panel) const;
+
+    // Panels whose latest call found them where it would fade them.
+    std::vector<engine::Ref<CanvasGroupAnimation>> landedPanels;
 };
 
 } // namespace game

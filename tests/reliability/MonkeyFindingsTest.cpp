@@ -1,12 +1,14 @@
 // The faults random play found (tests/reliability/Monkey.h), each played again the short way a player
 // could meet it.
 #include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "game/core/SaveKeys.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GroupsController.h"
 #include "game/gallery/PuzzleController.h"
+#include "game/gallery/PuzzlePreview.h"
 #include "game/gallery/PuzzleScreen.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
@@ -163,4 +165,63 @@ TEST(QuickTaps, APictureOpenedJustAsTheLeftOneFinishedBuildingWaitsForThePlayer)
     EXPECT_GT(game::PictureRotate::Instance().AngleToNearestTarget(), 1);
     EXPECT_EQ(PlacedPixels(), PixelsOfGalleryPicture(cell->index()));
     ExpectNoErrors(game);
+}
+
+const engine::GameObject* PreviewOf(const engine::Transform& parent, int set) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const engine::GameObject& child = *parent.GetChild(i)->gameObject();
+        if (const auto* preview = child.GetComponent<game::PuzzlePreview>();
+            preview && preview->puzzleIndex == set) {
+            return &child;
+        }
+        if (const engine::GameObject* found = PreviewOf(*child.transform(), set)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A puzzle set left with its back button, and a set opened again from the gallery as it comes back: the
+// gallery takes input as its fade-in starts, so the tap may come while it is still transparent, and its
+// teardown of the left set waits for the end of its fade-in. The set tapped must open, alone.
+TEST(QuickTaps, ASetOpenedAsTheGalleryComesBackFromAnotherIsShownAlone) {
+    struct Case {
+        const char* name;
+        float galleryAlpha;
+        int set;
+    };
+    const Case cases[] = {{"the same set before the gallery's fade-in has begun", 0, 0},
+                          {"another set halfway through the gallery's fade-in", 0.5f, 1}};
+    testing_support::TempFolder data;
+    {
+        MainSceneRun first(data.path());
+        game::SaveKeys::StartPrivacyPolicy.Set(1);
+    }
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        MainSceneRun game(data.path());
+        ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+        const engine::Transform& gallery = *Ui().galleryPanel->transform();
+        game.Tap(*PreviewOf(gallery, 0));
+        ASSERT_TRUE(game.StepUntilShown(Ui().puzzlePanel));
+
+        testing_support::Tap(game.run, *game::PuzzleScreen::Instance().backButton->gameObject());
+        game::CanvasGroupAnimation& galleryPanel = *Ui().galleryPanel;
+        ASSERT_TRUE(game.run.StepUntil(
+            [&] {
+                return galleryPanel.Group().interactable && galleryPanel.Group().alpha >= test.galleryAlpha;
+            },
+            600));
+        ASSERT_LT(galleryPanel.Group().alpha, test.galleryAlpha + 0.05f);
+        game.Tap(*PreviewOf(gallery, test.set));
+
+        EXPECT_TRUE(game.StepUntilShown(Ui().puzzlePanel)) << "the set opens";
+        EXPECT_FALSE(galleryPanel.Group().interactable);
+        const auto& sets = game::PuzzleScreen::Instance().puzzleSets;
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            EXPECT_EQ(sets[set]->gameObject()->activeSelf(), static_cast<int>(set) == test.set)
+                << "set " << set;
+        }
+        ExpectNoErrors(game);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,4 +111,49 @@ TEST(ScreenSwitching, HidingHalfWayThroughAFadeInReversesFromThereWithInputOffAn
     ASSERT_TRUE(run.StepUntil([&] { return panel.Group().alpha == 0; }));
     run.Step(60);
     EXPECT_EQ(calls, (std::vector<std::string>{"hidden"}));
+}
+
+// A panel already where the call would fade it raises no fade: the callbacks still run, after the call has
+// returned, and the input is as asked; but a panel hidden and taking no input has been left already, and
+// hiding it again brings nothing.
+TEST(ScreenSwitching, ACallForAPanelAlreadyAtItsEndRunsItsCallbacksAfterTheCallUnlessThePanelWasLeft) {
+    struct Case {
+        const char* name;
+        float alpha;
+        bool inputBefore;
+        bool show;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"shown, then hidden before its fade-in has begun", 0, true, false, true},
+        {"shown again while fully shown", 1, false, true, true},
+        {"hidden again once left", 0, false, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        testing_support::TestEngine run;
+        UIController& controller = AddController();
+        CanvasGroupAnimation& panel = *controller.winPanel;
+        panel.Group().alpha = test.alpha;
+        UIController::SetPanelInput(panel.Group(), test.inputBefore);
+        run.Step();
+        std::vector<std::string> calls;
+        const std::vector<std::function<void()>> callbacks{[&] { calls.push_back("first"); },
+                                                           [&] { calls.push_back("second"); }};
+
+        if (test.show) {
+            controller.ShowPanel(panel, callbacks);
+        } else {
+            controller.HidePanel(panel, callbacks);
+        }
+        EXPECT_TRUE(calls.empty()) << "not inside the call";
+        EXPECT_EQ(InputOn(panel), test.show);
+        run.Step();
+        const std::vector<std::string> expected =
+            test.runs ? std::vector<std::string>{"first", "second"} : std::vector<std::string>{};
+        EXPECT_EQ(calls, expected);
+        run.Step(60);
+        EXPECT_EQ(calls, expected) << "once";
+        EXPECT_EQ(panel.Group().alpha, test.alpha);
+    }
 }
