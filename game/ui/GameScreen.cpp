@@ -48,8 +48,7 @@ void GameScreen::ReturnFromRefusedLevel() {
     if (notice) {
         notice->Show(LocalizationBase::GetText(LocalizationKeys::NoticePictureRefused).value_or(""));
     }
-    // The game panel has only begun to fade in, so its fade-out may have nothing to do and raise nothing:
-    // the previous screen comes back at once instead of after it.
+    // The game panel has only begun to fade in: the previous screen comes back now, not after its fade-out.
     LeaveGame({});
     ShowPanelFor(outcome);
 }
