@@ -63,9 +63,9 @@ void UIController::HidePanel(CanvasGroupAnimation& panel,
 bool UIController::IsLeft(CanvasGroupAnimation& panel) const {
     const engine::CanvasGroup& group = panel.Group();
     return group.alpha == 0 && !group.interactable &&
-           std::ranges::none_of(landedPanels, [&panel](const engine::Ref<CanvasGroupAnimation>& landed) {
-               return landed.get() == &panel;
-           });
+           std::none_of(
+               landedPanels.begin(), landedPanels.end(),
+               [&panel](const engine::Ref<CanvasGroupAnimation>& landed) { return landed.get() == &panel; });
 }
 
 // A later call replaces an earlier one's callbacks, and with them its mark.
