@@ -85,33 +85,46 @@ void SpriteBatch::Clear() {
     runList.clear();
 }
 
-void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
-    quads.clear();
-    order.clear();
-    const Vector3 cameraPosition = camera.transform()->position();
-    const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
-    const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
-    const float pixelsPerUnit = viewSize.y / (2 * camera.HalfHeightFor(viewSize.x / viewSize.y));
+void SpriteBatch::RefreshRendererList() {
+    if (rendererListMade && rendererListStamp == Scene::contentsStamp()) {
+        return;
+    }
+    rendererList.clear();
     for (const Scene* scene : World::Current().loadedScenes()) {
         scene->ForEachObject([&](const GameObject* object) {
             if (!object->activeInHierarchy()) {
                 return;
             }
             object->ForEachComponent<const SpriteRenderer>([&](const SpriteRenderer& renderer) {
-                if (Drawable(renderer)) {
-                    AddRenderer(renderer, camera, viewCentre, pixelsPerUnit, viewSize);
-                }
+                rendererList.push_back({&renderer, object->transform()});
             });
         });
+    }
+    rendererListStamp = Scene::contentsStamp();
+    rendererListMade = true;
+}
+
+void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
+    RefreshRendererList();
+    quads.clear();
+    order.clear();
+    const Vector3 cameraPosition = camera.transform()->position();
+    const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
+    const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
+    const float pixelsPerUnit = viewSize.y / (2 * camera.HalfHeightFor(viewSize.x / viewSize.y));
+    for (const ListedRenderer& listed : rendererList) {
+        if (Drawable(*listed.renderer)) {
+            AddRenderer(*listed.renderer, *listed.transform, camera, viewCentre, pixelsPerUnit, viewSize);
+        }
     }
 }
 
 // Corners go top-left, top-right, bottom-right, bottom-left of the sprite. The unit quad's half axes are
 // turned by the world rotation, then projected by dropping z; the quad is kept only when its bounds touch the
 // view.
-void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Camera& camera, Vector2 viewCentre,
-                              float pixelsPerUnit, Vector2 viewSize) {
-    const Transform::WorldValues& world = renderer.transform()->worldValues();
+void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Transform& transform, const Camera& camera,
+                              Vector2 viewCentre, float pixelsPerUnit, Vector2 viewSize) {
+    const Transform::WorldValues& world = transform.worldValues();
     const Vector3 position = world.position;
     if (!std::isfinite(position.z)) {
         return;
