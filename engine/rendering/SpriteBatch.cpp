@@ -59,6 +59,18 @@ Color Fogged(Color color, Color fog, float share) {
             Mathf::Lerp(color.b, fog.b, share), color.a};
 }
 
+// Asks the memory for the fields that a component's class adds to Component, some renderers ahead of their
+// use: each renderer and transform lies in a heap block of its own, so without this the loop waits on every
+// one in turn.
+template <class T> void PrefetchOwnFields(const T* component) {
+    constexpr std::size_t cacheLine = 64;
+    const char* const start = reinterpret_cast<const char*>(component);
+    for (std::size_t offset = sizeof(Component); offset < sizeof(T); offset += cacheLine) {
+        __builtin_prefetch(start + offset);
+    }
+    __builtin_prefetch(start + sizeof(T) - 1);
+}
+
 bool Drawable(const SpriteRenderer& renderer) {
     return renderer.enabled && renderer.color.a > 0;
 }
@@ -110,7 +122,13 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
     const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
     const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
     const float pixelsPerUnit = viewSize.y / (2 * camera.HalfHeightFor(viewSize.x / viewSize.y));
-    for (const ListedRenderer& listed : rendererList) {
+    constexpr std::size_t prefetchDistance = 8;
+    for (std::size_t i = 0; i < rendererList.size(); ++i) {
+        if (i + prefetchDistance < rendererList.size()) {
+            PrefetchOwnFields(rendererList[i + prefetchDistance].renderer);
+            PrefetchOwnFields(rendererList[i + prefetchDistance].transform);
+        }
+        const ListedRenderer& listed = rendererList[i];
         if (Drawable(*listed.renderer)) {
             AddRenderer(*listed.renderer, *listed.transform, camera, viewCentre, pixelsPerUnit, viewSize);
         }
