@@ -25,8 +25,8 @@ public:
 
     // Half the view height in world units on a view of the given width ÷ height.
     float HalfHeightFor(float aspect) const;
-    // The share of the fog colour in a sprite at world depth z, from 0 to fogDensity. Inline: the sprite batch
-    // asks once per quad.
+    // The share of the fog colour in a sprite at world depth z, from 0 to fogDensity. Inline: the sprite
+    // batch asks once per quad.
     float FogAt(float z) const {
         if (fogDensity <= 0) {
             return 0;

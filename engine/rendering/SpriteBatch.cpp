@@ -138,8 +138,9 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
 // Corners go top-left, top-right, bottom-right, bottom-left of the sprite. The unit quad's half axes are
 // turned by the world rotation, then projected by dropping z; the quad is kept only when its bounds touch the
 // view.
-void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Transform& transform, const Camera& camera,
-                              Vector2 viewCentre, float pixelsPerUnit, Vector2 viewSize) {
+void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Transform& transform,
+                              const Camera& camera, Vector2 viewCentre, float pixelsPerUnit,
+                              Vector2 viewSize) {
     const Transform::WorldValues& world = transform.worldValues();
     const Vector3 position = world.position;
     if (!std::isfinite(position.z)) {
