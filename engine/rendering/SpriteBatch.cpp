@@ -53,8 +53,10 @@ bool SameTexture(const Sprite* a, const Sprite* b) {
     return a && b && a->texturePath == b->texturePath;
 }
 
-// Without a branch: a share of 0 leaves each channel exactly as it was.
 Color Fogged(Color color, Color fog, float share) {
+    if (share <= 0) {
+        return color;
+    }
     return {Mathf::Lerp(color.r, fog.r, share), Mathf::Lerp(color.g, fog.g, share),
             Mathf::Lerp(color.b, fog.b, share), color.a};
 }
