@@ -1,6 +1,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSupport.h"
 #include "engine/loop/Engine.h"
+#include "engine/objects/Scene.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteBatch.h"
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -81,6 +83,7 @@ public:
     void Measure(benchmark::State& state, const std::function<void(int)>& prepare = {},
                  int warmUpFrames = 0) {
         long allocations = 0;
+        int relistingFrames = 0;
         int frame = 0;
         for (; frame < warmUpFrames; ++frame) {
             if (prepare) {
@@ -89,6 +92,7 @@ public:
             run.Step(bench_support::FrameSeconds);
         }
         frame = 0;
+        std::uint64_t contentsSeen = Scene::contentsStamp();
         for (auto _ : state) {
             if (prepare) {
                 prepare(frame);
@@ -96,9 +100,14 @@ public:
             const long before = bench_support::HeapAllocations();
             run.Step(bench_support::FrameSeconds);
             allocations += bench_support::HeapAllocations() - before;
+            relistingFrames += Scene::contentsStamp() != contentsSeen ? 1 : 0;
+            contentsSeen = Scene::contentsStamp();
             ++frame;
         }
         state.counters["allocations_per_frame"] = frame > 0 ? static_cast<double>(allocations) / frame : 0;
+        // Frames whose scenes' contents changed since the frame before, by the frame or the calls before
+        // it: the sprite batch lists the renderers again in such frames.
+        state.counters["relisting_frames"] = relistingFrames;
         state.counters["allocations"] = static_cast<double>(allocations);
     }
 

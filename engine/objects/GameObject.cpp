@@ -95,6 +95,7 @@ void GameObject::RefreshActiveInTree() {
         return;
     }
     activeInTree = active;
+    Scene::CountContentsChange();
     if (transformComponent) {
         for (Transform* child : transformComponent->children) {
             child->gameObject()->RefreshActiveInTree();
@@ -106,6 +107,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentClass typ
     Component* attached = component.get();
     attached->owner = this;
     slots.push_back({std::move(component), type});
+    Scene::CountContentsChange();
     if (auto* behaviour = dynamic_cast<Behaviour*>(attached)) {
         World::Current().lifecycle().Refresh(*behaviour);
     }
@@ -113,6 +115,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentClass typ
 
 void GameObject::RemoveComponent(Component* component) {
     std::erase_if(slots, [&](const Slot& slot) { return slot.component.get() == component; });
+    Scene::CountContentsChange();
 }
 
 void Destroy(GameObject* object) {

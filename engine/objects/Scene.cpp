@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int index) : sceneName(std::move(name)), sceneBuildIndex(index) {}
+Scene::Scene(std::string name, int index) : sceneName(std::move(name)), sceneBuildIndex(index) {
+    CountContentsChange();
+}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    CountContentsChange();
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
@@ -23,6 +27,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 void Scene::Add(std::unique_ptr<GameObject> object) {
     object->owningScene = this;
     objects.push_back(std::move(object));
+    CountContentsChange();
 }
 
 void Scene::Adopt(GameObject& object) {
@@ -39,6 +44,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
                               [&](const auto& owned) { return owned.get() == &object; });
     std::unique_ptr<GameObject> released = std::move(*found);
     objects.erase(found);
+    CountContentsChange();
     return released;
 }
 
@@ -53,6 +59,7 @@ void Scene::RemoveMarked() {
     }
     hasMarked = false;
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& object) { return object->destroyPending; });
+    CountContentsChange();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,11 @@ public:
         }
     }
 
+    // Counts, across every scene of the process, the scenes made and ended and each change to which objects
+    // a scene holds, their order, their components and whether they are active in the hierarchy. While it
+    // reads the same, a list made earlier of the active objects' components is still whole and in order.
+    static std::uint64_t contentsStamp() { return contentsChanges; }
+
 private:
     friend class GameObject;
     friend class Transform;
@@ -43,11 +49,13 @@ private:
     // Marks the object to be freed by the next RemoveMarked; a frame without removals costs no scan.
     void MarkForRemoval(GameObject& object);
     void RemoveMarked();
+    static void CountContentsChange() { ++contentsChanges; }
 
     std::string sceneName;
     int sceneBuildIndex;
     std::vector<std::unique_ptr<GameObject>> objects;
     bool hasMarked = false;
+    static inline std::uint64_t contentsChanges = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/objects/Component.h"
 
 namespace engine {
@@ -24,8 +25,16 @@ public:
 
     // Half the view height in world units on a view of the given width ÷ height.
     float HalfHeightFor(float aspect) const;
-    // The share of the fog colour in a sprite at world depth z, from 0 to fogDensity.
-    float FogAt(float z) const;
+    // The share of the fog colour in a sprite at world depth z, from 0 to fogDensity. Inline: the sprite
+    // batch asks once per quad.
+    float FogAt(float z) const {
+        if (fogDensity <= 0) {
+            return 0;
+        }
+        const float span = fogEnd - fogStart;
+        const float depth = span == 0 ? (z >= fogEnd ? 1.0f : 0.0f) : Mathf::Clamp01((z - fogStart) / span);
+        return fogDensity * depth;
+    }
 
     // The first camera on an active object in the loaded scenes, or none.
     static Camera* main();

@@ -61,6 +61,18 @@ Color Fogged(Color color, Color fog, float share) {
             Mathf::Lerp(color.b, fog.b, share), color.a};
 }
 
+// Asks the memory for the fields that a component's class adds to Component, some renderers ahead of their
+// use: each renderer and transform lies in a heap block of its own, so without this the loop waits on every
+// one in turn.
+template <class T> void PrefetchOwnFields(const T* component) {
+    constexpr std::size_t cacheLine = 64;
+    const char* const start = reinterpret_cast<const char*>(component);
+    for (std::size_t offset = sizeof(Component); offset < sizeof(T); offset += cacheLine) {
+        __builtin_prefetch(start + offset);
+    }
+    __builtin_prefetch(start + sizeof(T) - 1);
+}
+
 bool Drawable(const SpriteRenderer& renderer) {
     return renderer.enabled && renderer.color.a > 0;
 }
@@ -85,33 +97,53 @@ void SpriteBatch::Clear() {
     runList.clear();
 }
 
-void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
-    quads.clear();
-    order.clear();
-    const Vector3 cameraPosition = camera.transform()->position();
-    const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
-    const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
-    const float pixelsPerUnit = viewSize.y / (2 * camera.HalfHeightFor(viewSize.x / viewSize.y));
+void SpriteBatch::RefreshRendererList() {
+    if (rendererListMade && rendererListStamp == Scene::contentsStamp()) {
+        return;
+    }
+    rendererList.clear();
     for (const Scene* scene : World::Current().loadedScenes()) {
         scene->ForEachObject([&](const GameObject* object) {
             if (!object->activeInHierarchy()) {
                 return;
             }
             object->ForEachComponent<const SpriteRenderer>([&](const SpriteRenderer& renderer) {
-                if (Drawable(renderer)) {
-                    AddRenderer(renderer, camera, viewCentre, pixelsPerUnit, viewSize);
-                }
+                rendererList.push_back({&renderer, object->transform()});
             });
         });
+    }
+    rendererListStamp = Scene::contentsStamp();
+    rendererListMade = true;
+}
+
+void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
+    RefreshRendererList();
+    quads.clear();
+    order.clear();
+    const Vector3 cameraPosition = camera.transform()->position();
+    const Vector2 viewCentre{cameraPosition.x, cameraPosition.y};
+    const Vector2 viewSize{static_cast<float>(viewWidth), static_cast<float>(viewHeight)};
+    const float pixelsPerUnit = viewSize.y / (2 * camera.HalfHeightFor(viewSize.x / viewSize.y));
+    constexpr std::size_t prefetchDistance = 8;
+    for (std::size_t i = 0; i < rendererList.size(); ++i) {
+        if (i + prefetchDistance < rendererList.size()) {
+            PrefetchOwnFields(rendererList[i + prefetchDistance].renderer);
+            PrefetchOwnFields(rendererList[i + prefetchDistance].transform);
+        }
+        const ListedRenderer& listed = rendererList[i];
+        if (Drawable(*listed.renderer)) {
+            AddRenderer(*listed.renderer, *listed.transform, camera, viewCentre, pixelsPerUnit, viewSize);
+        }
     }
 }
 
 // Corners go top-left, top-right, bottom-right, bottom-left of the sprite. The unit quad's half axes are
 // turned by the world rotation, then projected by dropping z; the quad is kept only when its bounds touch the
 // view.
-void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Camera& camera, Vector2 viewCentre,
-                              float pixelsPerUnit, Vector2 viewSize) {
-    const Transform::WorldValues& world = renderer.transform()->worldValues();
+void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Transform& transform,
+                              const Camera& camera, Vector2 viewCentre, float pixelsPerUnit,
+                              Vector2 viewSize) {
+    const Transform::WorldValues& world = transform.worldValues();
     const Vector3 position = world.position;
     if (!std::isfinite(position.z)) {
         return;

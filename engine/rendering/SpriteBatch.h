@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class SpriteRenderer;
+class Transform;
 
 // One corner of a drawn quad, in drawing pixels: the origin at the top-left corner of the view, y down, as
 // rasterisers take them. u, v address the run's texture from its top-left corner.
@@ -59,13 +60,25 @@ private:
         const SpriteRenderer* renderer;
     };
 
+    // A renderer on an active object, with its object's transform.
+    struct ListedRenderer {
+        const SpriteRenderer* renderer;
+        const Transform* transform;
+    };
+
+    void RefreshRendererList();
     void Collect(const Camera& camera, int viewWidth, int viewHeight);
-    void AddRenderer(const SpriteRenderer& renderer, const Camera& camera, Vector2 viewCentre,
-                     float pixelsPerUnit, Vector2 viewSize);
+    void AddRenderer(const SpriteRenderer& renderer, const Transform& transform, const Camera& camera,
+                     Vector2 viewCentre, float pixelsPerUnit, Vector2 viewSize);
     void SortBackToFront();
     void Fill();
     void GrowIndexPattern();
 
+    // The renderers on active objects in scene and component order, listed again only when the scenes'
+    // contents have changed (Scene::contentsStamp), so that a frame reads no objects or component slots.
+    std::vector<ListedRenderer> rendererList;
+    std::uint64_t rendererListStamp = 0;
+    bool rendererListMade = false;
     std::vector<Quad> quads;
     // Depth and quad index packed so that ascending order is back to front.
     std::vector<std::uint64_t> order;

@@ -1,5 +1,7 @@
 #include "engine/rendering/SpriteBatch.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Scene.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "tests/engine/rendering/Color32Print.h"
@@ -17,12 +19,12 @@ namespace {
 
 // A 540 x 960 view of a camera at (0, 0) whose size is 5: one world unit is 96 pixels and the world
 // origin is drawn at pixel (270, 480).
-struct SpriteBatchTest : ::testing::Test {
+struct SpriteView {
     testing_support::TestEngine run;
     Camera* camera = nullptr;
     SpriteBatch batch;
 
-    SpriteBatchTest() {
+    SpriteView() {
         GameObject* object = GameObject::Create("camera");
         object->transform()->SetPosition({0, 0, -10});
         camera = object->AddComponent<Camera>();
@@ -59,6 +61,8 @@ struct SpriteBatchTest : ::testing::Test {
         return reds;
     }
 };
+
+struct SpriteBatchTest : ::testing::Test, SpriteView {};
 
 using CornerList = std::vector<std::string>;
 
@@ -202,6 +206,100 @@ TEST_F(SpriteBatchTest, ABuildReplacesThePreviousFrame) {
     Build();
     EXPECT_EQ(batch.quadCount(), 0);
     EXPECT_TRUE(batch.runs().empty());
+}
+
+// The batch keeps its list of renderers between frames: each change to what the scenes hold, made between
+// two builds, shows in the second.
+TEST(SpriteBatchContentsTest, ABuildFollowsEveryChangeToTheScenesContents) {
+    struct Case {
+        const char* change;
+        void (*make)(SpriteView& test, SpriteRenderer& a, SpriteRenderer& b);
+        std::vector<int> drawn;
+    };
+    const Case cases[] = {
+        {"a new object with a renderer",
+         [](SpriteView& test, SpriteRenderer&, SpriteRenderer&) {
+             test.Square("c", {0, 0, 0}, {3 / 255.0f, 0, 0});
+         },
+         {1, 2, 3}},
+        {"a second renderer on an object",
+         [](SpriteView&, SpriteRenderer& a, SpriteRenderer&) {
+             a.gameObject()->AddComponent<SpriteRenderer>()->color = {4 / 255.0f, 0, 0, 1};
+         },
+         {1, 4, 2}},
+        {"an object deactivated",
+         [](SpriteView&, SpriteRenderer& a, SpriteRenderer&) { a.gameObject()->SetActive(false); },
+         {2}},
+        {"a parent deactivated",
+         [](SpriteView&, SpriteRenderer& a, SpriteRenderer& b) {
+             b.transform()->SetParent(a.transform());
+             a.gameObject()->SetActive(false);
+         },
+         {}},
+        {"an object moved under an inactive parent",
+         [](SpriteView&, SpriteRenderer&, SpriteRenderer& b) {
+             GameObject* parent = GameObject::Create("inactive");
+             parent->SetActive(false);
+             b.transform()->SetParent(parent->transform());
+         },
+         {1}},
+        {"a renderer destroyed",
+         [](SpriteView& test, SpriteRenderer& a, SpriteRenderer&) {
+             Destroy(&a);
+             test.run.Step();
+         },
+         {2}},
+        {"an object destroyed",
+         [](SpriteView& test, SpriteRenderer&, SpriteRenderer& b) {
+             Destroy(b.gameObject());
+             test.run.Step();
+         },
+         {1}},
+        {"an object moved to the scene that survives loads, which comes after the active scene",
+         [](SpriteView&, SpriteRenderer& a, SpriteRenderer&) { DontDestroyOnLoad(a.gameObject()); },
+         {2, 1}},
+    };
+    for (const Case& c : cases) {
+        SpriteView test;
+        SpriteRenderer* a = test.Square("a", {0, 0, 0}, {1 / 255.0f, 0, 0});
+        SpriteRenderer* b = test.Square("b", {0, 0, 0}, {2 / 255.0f, 0, 0});
+        test.Build();
+        ASSERT_EQ(test.DrawOrder(), (std::vector<int>{1, 2})) << c.change;
+        c.make(test, *a, *b);
+        test.Build();
+        EXPECT_EQ(test.DrawOrder(), c.drawn) << c.change;
+    }
+}
+
+// A batch kept by the backend outlives scenes and runs: what it drew before is never read again.
+TEST(SpriteBatchLifetimeTest, ABatchDrawsOnlyTheCurrentRunAndScene) {
+    SpriteBatch batch;
+    const auto square = [](Color color) {
+        GameObject::Create("square")->AddComponent<SpriteRenderer>()->color = color;
+    };
+    const auto build = [&batch] {
+        Camera* camera = Camera::main();
+        batch.Build(*camera, 540, 960);
+        return batch.vertices().empty() ? -1 : batch.vertices()[0].color.r;
+    };
+    const auto cameraAndSquare = [&square](Color color) {
+        GameObject::Create("camera")->AddComponent<Camera>();
+        square(color);
+    };
+    {
+        testing_support::TestEngine run;
+        cameraAndSquare({1 / 255.0f, 0, 0, 1});
+        EXPECT_EQ(build(), 1);
+        SceneManager::AddSceneToBuild("next", [&](Scene&) { cameraAndSquare({2 / 255.0f, 0, 0, 1}); });
+        SceneManager::LoadScene(0);
+        run.Step(2);
+        EXPECT_EQ(build(), 2);
+    }
+    testing_support::TestEngine run;
+    GameObject::Create("camera")->AddComponent<Camera>();
+    EXPECT_EQ(build(), -1);
+    square({3 / 255.0f, 0, 0, 1});
+    EXPECT_EQ(build(), 3);
 }
 
 } // namespace
