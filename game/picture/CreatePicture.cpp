@@ -255,7 +255,8 @@ void CreatePicture::UpdatePixelFacing() {
     const engine::Quaternion localFacing =
         (engine::Quaternion::Inverse(root.rotation()) * facing).normalized();
     if (facingAreRootChildren == root.childListStamp()) {
-        for (int i = 0; i < root.childCount(); ++i) {
+        const int count = root.childCount();
+        for (int i = 0; i < count; ++i) {
             root.GetChild(i)->SetLocalRotation(localFacing);
         }
         return;
