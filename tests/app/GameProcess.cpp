@@ -1,18 +1,17 @@
 #include "tests/app/GameProcess.h"
 
+#include "tests/support/ChildEnvironment.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-extern char** environ;
 
 namespace testing_support {
 
@@ -20,38 +19,6 @@ namespace {
 
 constexpr auto Patience = std::chrono::minutes(3);
 constexpr auto PollInterval = std::chrono::milliseconds(20);
-
-std::string_view VariableName(std::string_view entry) {
-    return entry.substr(0, entry.find('='));
-}
-
-std::vector<std::string> ChildEnvironment(const std::filesystem::path& folder,
-                                          const std::vector<std::string>& extra) {
-    std::vector<std::string> entries{"XDG_DATA_HOME=" + (folder / "data-home").string(),
-                                     "LSAN_OPTIONS=suppressions=" + std::string(PIXELCLOUD_SOURCE_DIR) +
-                                         "/scripts/lsan-suppressions.txt"};
-    entries.insert(entries.end(), extra.begin(), extra.end());
-    std::vector<std::string> replaced{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    for (const std::string& entry : entries) {
-        replaced.emplace_back(VariableName(entry));
-    }
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view name = VariableName(*variable);
-        if (std::find(replaced.begin(), replaced.end(), name) == replaced.end()) {
-            entries.emplace_back(*variable);
-        }
-    }
-    return entries;
-}
-
-std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& text : strings) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 std::filesystem::path FreshOutputFile(const std::filesystem::path& folder) {
     static int count = 0;
@@ -65,7 +32,9 @@ GameProcess::GameProcess(const std::filesystem::path& folder, const std::vector<
     : outputFile(FreshOutputFile(folder)) {
     std::vector<std::string> argumentTexts{PIXEL_CLOUD_BINARY};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environmentTexts = ChildEnvironment(folder, environment);
+    std::vector<std::string> given{"XDG_DATA_HOME=" + (folder / "data-home").string()};
+    given.insert(given.end(), environment.begin(), environment.end());
+    std::vector<std::string> environmentTexts = ChildEnvironment(given);
     std::vector<char*> argv = NullTerminated(argumentTexts);
     std::vector<char*> envp = NullTerminated(environmentTexts);
 

@@ -10,7 +10,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/gallery/Cell.h"
@@ -23,6 +22,7 @@
 #include "tests/reliability/CountingAdvertising.h"
 #include "tests/support/DragDriver.h"
 #include "tests/support/MainSceneRun.h"
+#include "tests/support/Taps.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,7 @@ struct NetworkGame {
     // A slow drag brings the element's centre to the middle of the screen, as a player scrolls to it; the
     // finger rests before it lifts so that the content does not glide on.
     void ScrollIntoView(const engine::GameObject& element) {
-        const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2,
-                                     static_cast<float>(engine::Screen::height()) / 2};
+        const engine::Vector2 middle = testing_support::ScreenMiddle();
         const float distance = middle.y - engine::Canvas::ScreenCentreOf(element).y;
         constexpr int Steps = 20;
         engine::EventSystem::Press(middle);
@@ -118,13 +117,7 @@ struct NetworkGame {
     void StepSeconds(double seconds) { game.run.Step(static_cast<int>(seconds * 60)); }
 
     // A press and release on the cloud, which starts the hint timer.
-    void TapTheCloud() {
-        const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2,
-                                     static_cast<float>(engine::Screen::height()) / 2};
-        engine::EventSystem::Press(middle);
-        engine::EventSystem::Release(middle);
-        game.run.Step();
-    }
+    void TapTheCloud() { testing_support::TapAt(game.run, testing_support::ScreenMiddle()); }
 
     void ExpectNoErrors() const {
         for (const engine::LogLine& line : game.run.log().Lines()) {

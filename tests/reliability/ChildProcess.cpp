@@ -1,5 +1,7 @@
 #include "tests/reliability/ChildProcess.h"
 
+#include "tests/support/ChildEnvironment.h"
+
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <poll.h>
@@ -9,45 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace reliability {
 
 namespace {
 
 constexpr auto Patience = std::chrono::minutes(2);
-
-std::string_view VariableName(std::string_view entry) {
-    return entry.substr(0, entry.find('='));
-}
-
-std::vector<std::string> ChildEnvironment() {
-    std::vector<std::string> entries{"LSAN_OPTIONS=suppressions=" + std::string(PIXELCLOUD_SOURCE_DIR) +
-                                     "/scripts/lsan-suppressions.txt"};
-    const std::string_view replaced[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "LSAN_OPTIONS"};
-    for (char** variable = environ; *variable; ++variable) {
-        if (std::find(std::begin(replaced), std::end(replaced), VariableName(*variable)) ==
-            std::end(replaced)) {
-            entries.emplace_back(*variable);
-        }
-    }
-    return entries;
-}
-
-std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& text : strings) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 // Root keeps after exec what its bounding and inheritable sets hold, so the capabilities that override file
 // permissions go from both.
@@ -112,9 +84,9 @@ void AppendAvailable(int& descriptor, std::string& text) {
 
 ChildProcess::ChildProcess(const ChildOptions& options) {
     std::vector<std::string> argumentTexts = options.arguments;
-    std::vector<std::string> environmentTexts = ChildEnvironment();
-    std::vector<char*> argv = NullTerminated(argumentTexts);
-    std::vector<char*> envp = NullTerminated(environmentTexts);
+    std::vector<std::string> environmentTexts = testing_support::ChildEnvironment();
+    std::vector<char*> argv = testing_support::NullTerminated(argumentTexts);
+    std::vector<char*> envp = testing_support::NullTerminated(environmentTexts);
     int outputFds[2];
     int errorFds[2];
     if (pipe2(outputFds, O_CLOEXEC) != 0 || pipe2(errorFds, O_CLOEXEC) != 0) {

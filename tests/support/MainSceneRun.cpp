@@ -3,17 +3,12 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/platform/Advertising.h"
 #include "game/scenes/MainScene.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/Taps.h"
 
 #include <gtest/gtest.h>
 
 namespace testing_support {
-
-namespace {
-
-const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DIR) / "content";
-
-} // namespace
 
 MainSceneRun::MainSceneRun(const std::filesystem::path& dataFolder, unsigned seed,
                            std::optional<game::PictureChoice> startLevel)
@@ -29,14 +24,10 @@ MainSceneRun::MainSceneRun(std::unique_ptr<engine::AdvertisingClient> advertisin
 }
 
 void MainSceneRun::LoadScene(std::optional<game::PictureChoice> startLevel) {
-    const game::DataResult read = game::SceneSettings::Load(Content / "settings.json", settings);
-    EXPECT_TRUE(read.ok) << read.error;
-    game::MainSceneContent content;
-    const game::DataResult loaded = game::MainScene::LoadContent(
-        Content, [](const std::filesystem::path&) { return game::DataResult{}; }, content);
-    EXPECT_TRUE(loaded.ok) << loaded.error;
-    content.startLevel = startLevel;
-    engine::SceneManager::LoadScene(game::MainScene::Register(settings, std::move(content)));
+    ShippedContent shipped = ReadShippedContent();
+    settings = shipped.settings;
+    shipped.content.startLevel = startLevel;
+    engine::SceneManager::LoadScene(game::MainScene::Register(settings, std::move(shipped.content)));
     run.Step(2);
 }
 

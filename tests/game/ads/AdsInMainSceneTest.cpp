@@ -1,7 +1,5 @@
 #include "engine/objects/GameObject.h"
 #include "engine/runtime/Input.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 #include "game/ads/AdmobBackground.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/Rate.h"
@@ -10,6 +8,7 @@
 #include "game/ui/GameScreen.h"
 #include "tests/support/MainSceneRun.h"
 #include "tests/support/RecordingAddressOpener.h"
+#include "tests/support/Taps.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +42,7 @@ struct AdsInTheGame : ::testing::Test {
         return *panel->transform()->Find(name)->gameObject();
     }
 
-    void TapTheCloud() {
-        const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2,
-                                     static_cast<float>(engine::Screen::height()) / 2};
-        engine::EventSystem::Press(middle);
-        engine::EventSystem::Release(middle);
-        game.run.Step();
-    }
+    void TapTheCloud() { testing_support::TapAt(game.run, testing_support::ScreenMiddle()); }
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextFiles.h"
 #include "tools/PixelArt.h"
 #include "tools/PngFile.h"
 
@@ -10,31 +11,20 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using engine::Color;
 using game::Texture;
+using testing_support::ReadText;
 using testing_support::TempFolder;
 using testing_support::TestEngine;
+using testing_support::WriteText;
 using tools::Authoring;
 using tools::PixelArt;
 using tools::PngFile;
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
 
 Texture Column(const std::vector<Color>& bottomUp) {
     Texture texture(1, static_cast<int>(bottomUp.size()));

@@ -1,33 +1,23 @@
 #include "tools/ContentCheck.h"
 
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+using testing_support::ReadText;
 using testing_support::TempFolder;
 using testing_support::TestEngine;
+using testing_support::WriteText;
 using tools::ContentCheck;
 
 namespace {
 
 const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DIR) / "content";
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
 
 // Replaces the first occurrence, which must be there.
 void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {

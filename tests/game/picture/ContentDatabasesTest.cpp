@@ -3,17 +3,17 @@
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextFiles.h"
 #include "tools/Authoring.h"
 #include "tools/PngFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 using game::PictureDataBase;
+using testing_support::ReadText;
 using testing_support::TempFolder;
 using testing_support::TestEngine;
 using tools::Authoring;
@@ -22,13 +22,6 @@ namespace {
 
 const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DIR) / "content";
 const char* const DatabaseNames[] = {"gallery", "puzzle", "tutorial"};
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string FromRoot(const std::filesystem::path& file) {
     return file.lexically_relative(PIXELCLOUD_SOURCE_DIR).string();

@@ -20,6 +20,7 @@
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingSocialNetwork.h"
 #include "tests/support/ScriptedAdvertising.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ using engine::Language;
 
 namespace {
 
-const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DIR) / "content";
+const std::filesystem::path& Content = testing_support::ShippedContentFolder();
 // Where a desktop game's data folder usually lies: the screenshot notice shows the file's path.
 constexpr const char* DesktopScreenshot = "/home/player/.local/share/pixel-cloud/screenshot.png";
 
@@ -44,15 +45,9 @@ public:
     Scenes(int width, int height, Language language) {
         engine::Screen::SetSize(width, height);
         engine::DeviceLanguage::SetOverride(language);
-        game::SceneSettings settings;
-        const game::DataResult read = game::SceneSettings::Load(Content / "settings.json", settings);
-        EXPECT_TRUE(read.ok) << read.error;
-        game::MainSceneContent content;
-        const game::DataResult loaded = game::MainScene::LoadContent(
-            Content, [](const std::filesystem::path&) { return game::DataResult{}; }, content);
-        EXPECT_TRUE(loaded.ok) << loaded.error;
-        game::SplashScene::Register(settings, Content, content.texts);
-        mainScene = game::MainScene::Register(settings, std::move(content));
+        testing_support::ShippedContent shipped = testing_support::ReadShippedContent();
+        game::SplashScene::Register(shipped.settings, Content, shipped.content.texts);
+        mainScene = game::MainScene::Register(shipped.settings, std::move(shipped.content));
     }
 
     void Load(int buildIndex) {

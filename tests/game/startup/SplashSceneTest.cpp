@@ -13,6 +13,7 @@
 #include "tests/support/MainSceneRun.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingSocialNetwork.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/Taps.h"
 #include "tests/support/TestEngine.h"
 
@@ -29,7 +30,7 @@ using testing_support::TestEngine;
 
 namespace {
 
-const std::filesystem::path Content = std::filesystem::path(PIXELCLOUD_SOURCE_DIR) / "content";
+const std::filesystem::path& Content = testing_support::ShippedContentFolder();
 
 // The game as the app starts it, headless: the splash of the committed content as build index 0 and the main
 // scene after it, with the analytics and social-network clients recorded. Frames of 1/64 s keep the times
@@ -38,14 +39,10 @@ class GameStart {
 public:
     explicit GameStart(const std::filesystem::path& dataFolder = {}) : run(1, dataFolder) {
         run.frameSeconds = 1.0f / 64;
-        const game::DataResult read = game::SceneSettings::Load(Content / "settings.json", settings);
-        EXPECT_TRUE(read.ok) << read.error;
-        game::MainSceneContent content;
-        const game::DataResult loaded = game::MainScene::LoadContent(
-            Content, [](const std::filesystem::path&) { return game::DataResult{}; }, content);
-        EXPECT_TRUE(loaded.ok) << loaded.error;
-        EXPECT_EQ(game::SplashScene::Register(settings, Content, content.texts), 0);
-        game::MainScene::Register(settings, std::move(content));
+        testing_support::ShippedContent shipped = testing_support::ReadShippedContent();
+        settings = shipped.settings;
+        EXPECT_EQ(game::SplashScene::Register(settings, Content, shipped.content.texts), 0);
+        game::MainScene::Register(settings, std::move(shipped.content));
         SceneManager::LoadScene(0);
         run.Step(2);
     }
