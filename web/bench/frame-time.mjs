@@ -2,16 +2,11 @@
 // (build/web/game/page) on a fresh profile, accepts the privacy panel, and while the tutorial's first
 // picture waits scattered for the player it times every browser frame the game takes: the game's own work
 // in its frame callback (an engine step and the drawing it submits) and the interval between frames.
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-
 import { LaunchChromium } from '../chromium.mjs';
+import { PageFolder, WaitForState, WaitLimitMs } from '../game-page.mjs';
 import { ServePage } from '../serve.mjs';
 
-const Root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const PageFolder = process.env.PIXEL_CLOUD_PAGE || join(Root, 'build/web/game/page');
 const Frames = Number(process.argv[2] || 600);
-const WaitLimitMs = 60000;
 
 // Every animation-frame callback timed, before the page's own scripts run.
 function TimeFrameCallbacks() {
@@ -24,28 +19,6 @@ function TimeFrameCallbacks() {
             window.pixelCloudFrames.work.push(performance.now() - start);
             window.pixelCloudFrames.starts.push(start);
         });
-}
-
-async function GameState(page) {
-    return page.evaluate(() =>
-        typeof Module !== 'undefined' && Module.calledRun === true
-            ? JSON.parse(Module.ccall('pixel_cloud_test_state', 'string', [], []))
-            : { loaded: false },
-    );
-}
-
-async function WaitForState(page, what, check) {
-    const end = Date.now() + WaitLimitMs;
-    for (;;) {
-        const state = await GameState(page);
-        if (state.loaded && check(state)) {
-            return state;
-        }
-        if (Date.now() > end) {
-            throw new Error(`gave up waiting for ${what}`);
-        }
-        await new Promise((done) => setTimeout(done, 20));
-    }
 }
 
 function Percentile(sorted, fraction) {

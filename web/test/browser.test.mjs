@@ -7,17 +7,13 @@
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
-import { dirname, join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { LaunchChromium } from '../chromium.mjs';
+import { GameState, Hook, PageFolder, Root, WaitFor, WaitForState } from '../game-page.mjs';
 import { ServePage } from '../serve.mjs';
 
-const Root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const PageFolder = process.env.PIXEL_CLOUD_PAGE || join(Root, 'build/web/game/page');
-// Long enough for a slow machine; a broken build fails at the limit instead of hanging.
-const WaitLimitMs = 60000;
 const MaxDrags = 3000;
 // The pointer starts a new stroke from the middle before it comes this close to the canvas's edge.
 const EdgeMargin = 4;
@@ -36,41 +32,6 @@ after(async () => {
     await browser?.close();
     served?.server.close();
 });
-
-// Calls one of the test hook's functions; each answers JSON.
-async function Hook(page, name, ...args) {
-    const text = await page.evaluate(
-        ({ name, args }) => Module.ccall(name, 'string', args.map(() => 'string'), args),
-        { name, args },
-    );
-    return JSON.parse(text);
-}
-
-async function WaitFor(what, check) {
-    const end = Date.now() + WaitLimitMs;
-    for (;;) {
-        const value = await check();
-        if (value) {
-            return value;
-        }
-        if (Date.now() > end) {
-            throw new Error(`gave up waiting for ${what}`);
-        }
-        await new Promise((done) => setTimeout(done, 20));
-    }
-}
-
-async function GameState(page) {
-    const ready = await page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true);
-    return ready ? Hook(page, 'pixel_cloud_test_state') : { loaded: false };
-}
-
-async function WaitForState(page, what, check) {
-    return WaitFor(what, async () => {
-        const state = await GameState(page);
-        return state.loaded && check(state) ? state : null;
-    });
-}
 
 // The canvas's top-left corner and size in the page.
 async function CanvasBox(page) {
