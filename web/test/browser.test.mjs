@@ -255,6 +255,8 @@ test('a store that the browser storage holds damaged is moved aside and the game
 
     await page.reload();
     await WaitForState(page, 'the privacy panel of a fresh store', (state) => state.privacyShown);
+    // The browser hands a new page's console messages over after some of its later answers.
+    await WaitFor('the error naming the damaged store', () => errors.length > 0);
     assert.equal(errors.length, 1, errors.join('\n'));
     assert.match(errors[0], /\/data\/store\.sqlite is not a usable store .* moved it to \/data\/store\.sqlite\.damaged-/);
     const files = await page.evaluate(() => FS.readdir('/data'));
