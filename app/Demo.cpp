@@ -196,9 +196,6 @@ engine::Routine DemoPlayer::PlayFirstStart() {
     const int count = static_cast<int>(tutorial->pictures.size());
     for (int index = 0; index < count && failureText.empty(); ++index) {
         co_await PlayPicture(PictureName(index, tutorial->pictures[static_cast<std::size_t>(index)]));
-        if (index == 0 && failureText.empty()) {
-            co_await ShareFromWinScreen();
-        }
         if (failureText.empty()) {
             TapOn(*game::WinScreen::Instance().continueButton->gameObject());
         }
@@ -209,7 +206,8 @@ engine::Routine DemoPlayer::PlayFirstStart() {
     }
 }
 
-// An open picture played from its cell; the interstitial that comes after the fourth level is closed.
+// An open picture played from its cell and shared from its win screen (the tutorial's win screens have no
+// share button); the interstitial that comes after the fourth level is closed.
 engine::Routine DemoPlayer::PlayGallery() {
     game::Cell* open = game::GroupsController::Instance().CellShowing(3);
     if (!open) {
@@ -219,6 +217,10 @@ engine::Routine DemoPlayer::PlayGallery() {
     co_await ScrollToMiddle(*open->gameObject());
     TapOn(*open->gameObject());
     co_await PlayPicture("05-gallery-picture");
+    if (!failureText.empty()) {
+        co_return;
+    }
+    co_await ShareFromWinScreen();
     if (!failureText.empty()) {
         co_return;
     }
@@ -563,7 +565,7 @@ engine::Routine DemoPlayer::ShareFromWinScreen() {
         Fail("sharing from the win screen told the player nothing");
         co_return;
     }
-    Capture("01-apple-shared");
+    Capture("05-gallery-picture-shared");
 }
 
 // The ad popups open with their "Show" animation; one has opened once that has ended.

@@ -40,18 +40,16 @@ void Cell::OnCellTapped() {
 }
 
 // The build routine belongs to the cell; the gallery panel stays active while faded out, so it runs to
-// its end. PrepareForPicture comes in the same frame, before the build can report the picture built. The
-// previous level's picture goes first: a tap while the gallery fades in comes before its teardown.
+// its end. The previous level's picture goes first: a tap while the gallery fades in comes before its
+// teardown.
 void Cell::PlayPicture() {
-    CreatePicture& builder = CreatePicture::Instance();
-    builder.ClearPicture();
-    StartRoutine(
-        builder.BuildPicture(*DataBaseGetter::Instance().galleryDatabase, pictureIndex, false, 0, 0));
+    LevelStart level(DataBaseGetter::Instance().galleryDatabase, pictureIndex, OutcomeKind::Gallery);
+    level.cell = this;
+    PictureRotate::Instance().StartLevel(*this, std::move(level));
     UIController& ui = UIController::Instance();
     ui.HidePanel(*ui.galleryPanel,
                  {[] { UIController::Instance().ShowPanel(*UIController::Instance().gamePanel); },
                   [] { GameScreen::Instance().EnterGame(OutcomeKind::Gallery); }});
-    PictureRotate::Instance().PrepareForPicture(OutcomeKind::Gallery, this, {});
 }
 
 // The finished picture, built flat and coloured, faces the viewer at the first solution.

@@ -4,7 +4,6 @@
 #include "game/gallery/GroupsController.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
-#include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/Tutorial.h"
@@ -37,12 +36,12 @@ engine::Routine LevelShortcut::Open() {
 }
 
 void LevelShortcut::Play(PictureDataBase& database, OutcomeKind outcome, Cell* cell) {
-    CreatePicture::Instance().ClearPicture();
-    StartRoutine(CreatePicture::Instance().BuildPicture(database, choice.index, false, 0, 0));
+    LevelStart level(&database, choice.index, outcome);
+    level.cell = cell;
+    PictureRotate::Instance().StartLevel(*this, std::move(level));
     UIController& ui = UIController::Instance();
     ui.ShowPanel(*ui.gamePanel);
     GameScreen::Instance().EnterGame(outcome);
-    PictureRotate::Instance().PrepareForPicture(outcome, cell, {});
 }
 
 } // namespace game

@@ -4,7 +4,6 @@
 #include "game/core/SaveKeys.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
-#include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/ui/GameScreen.h"
 
@@ -45,21 +44,18 @@ void PuzzleController::Refresh(int setIndex) {
 // The previous level's picture goes first: a tap while the screen fades in comes before its teardown.
 void PuzzleController::StartPart(int position) {
     const Part& part = parts[static_cast<std::size_t>(position)];
-    CreatePicture& builder = CreatePicture::Instance();
-    builder.ClearPicture();
-    StartRoutine(
-        builder.BuildPicture(*DataBaseGetter::Instance().puzzleDatabase, part.indexElement, false, 0, 0));
+    LevelStart level(DataBaseGetter::Instance().puzzleDatabase, part.indexElement, OutcomeKind::PuzzleSet);
+    level.onCompleted = [self = engine::Ref<PuzzleController>(this), position] {
+        if (self) {
+            self->MarkPartDone(position);
+            self->Refresh(self->puzzleIndex);
+        }
+    };
+    PictureRotate::Instance().StartLevel(*this, std::move(level));
     UIController& ui = UIController::Instance();
     ui.HidePanel(*ui.puzzlePanel,
                  {[] { UIController::Instance().ShowPanel(*UIController::Instance().gamePanel); },
                   [] { GameScreen::Instance().EnterGame(OutcomeKind::PuzzleSet); }});
-    PictureRotate::Instance().PrepareForPicture(OutcomeKind::PuzzleSet, {},
-                                                [self = engine::Ref<PuzzleController>(this), position] {
-                                                    if (self) {
-                                                        self->MarkPartDone(position);
-                                                        self->Refresh(self->puzzleIndex);
-                                                    }
-                                                });
 }
 
 void PuzzleController::MarkPartDone(int position) {

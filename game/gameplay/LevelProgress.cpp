@@ -16,7 +16,14 @@ constexpr int FirstInterstitialLevel = 4;
 
 void LevelProgress::Start() {
     levelsCompleted = SaveKeys::LevelCompleted.Get();
-    PictureRotate::Instance().Finished().AddListener(*this, [this] { OnLevelFinished(); });
+    PictureRotate& rotate = PictureRotate::Instance();
+    rotate.Finished().AddListener(*this, [this] { OnLevelFinished(); });
+    // A level left during its snap has reached its end all the same; it has no win screen.
+    rotate.LevelLeft().AddListener(*this, [this](const Level& left) {
+        if (left.solved) {
+            OnLevelFinished();
+        }
+    });
 }
 
 void LevelProgress::OnLevelFinished() {

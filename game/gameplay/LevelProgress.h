@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Counts the levels that reach Finished and paces what follows them: the rate prompt at the stored level
-// count, and an interstitial request on every even count from 4 on.
+// Counts the levels that reach their end (Finished, or left after their solve) and paces what follows them:
+// the rate prompt at the stored level count, and an interstitial request on every even count from 4 on.
 class LevelProgress : public Singleton<LevelProgress> {
 public:
     // Completed levels, mirrored in "LevelCompleted".

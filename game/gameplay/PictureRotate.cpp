@@ -45,18 +45,46 @@ PictureRotate::PictureRotate() {
     solved.AddListener(*this, [this](Vector3 target) { OnSolved(target); });
 }
 
+void PictureRotate::StartLevel(engine::Behaviour& runner, LevelStart start) {
+    CreatePicture& builder = CreatePicture::Instance();
+    PrepareForPicture(start.outcome, std::move(start.cell), std::move(start.onCompleted));
+    level->database = start.database;
+    level->pictureIndex = start.pictureIndex;
+    builder.ClearPicture();
+    runner.StartRoutine(builder.BuildPicture(*start.database, start.pictureIndex, false, start.clusterChance,
+                                             start.clusterChanceStep));
+}
+
 void PictureRotate::PrepareForPicture(OutcomeKind outcome, engine::Ref<LevelCell> cell,
                                       std::function<void()> completed) {
-    rotationEnabled = false;
-    ++levelsPrepared;
+    EndLevel();
+    level.emplace();
+    level->id = ++levelsStarted;
+    level->outcome = outcome;
+    level->cell = std::move(cell);
+    level->onCompleted = std::move(completed);
     // Only the rotation listens to PictureBuilt, so a level start replaces every listener of it.
     engine::Event<>& built = CreatePicture::Instance().PictureBuilt();
     built.RemoveAllListeners();
     built.AddListener(*this, [this] { RandomizeStart(); });
     built.AddListener(*this, [this] { EnableRotationDelayed(); });
-    currentCell = std::move(cell);
-    onCompleted = std::move(completed);
     levelPrepared.Invoke(outcome);
+}
+
+void PictureRotate::EndLevel() {
+    if (level) {
+        const Level left = Close();
+        levelLeft.Invoke(left);
+    }
+}
+
+Level PictureRotate::Close() {
+    Level closed = std::move(*level);
+    level.reset();
+    rotationEnabled = false;
+    CreatePicture::Instance().PictureBuilt().RemoveAllListeners();
+    closed.StopRoutines();
+    return closed;
 }
 
 void PictureRotate::SetRotation(Vector3 eulerAngles) {
@@ -74,6 +102,7 @@ void PictureRotate::Start() {
 void PictureRotate::ConnectBuilder() {
     CreatePicture& builder = CreatePicture::Instance();
     solved.AddListener(builder, [&builder](Vector3 target) { builder.ResetPixelRotations(target); });
+    builder.BuildRefused().AddListener(*this, [this] { EndLevel(); });
 }
 
 void PictureRotate::ReportPreviousRun() {
@@ -138,12 +167,12 @@ void PictureRotate::RandomizeStart() {
     SetRotation({x, y, z});
 }
 
-// A level started meanwhile keeps its rotation off until its own picture is built.
+// A level ended or replaced meanwhile keeps its rotation off.
 void PictureRotate::EnableRotationDelayed() {
     Instruments::CallDelayed(
-        [self = engine::Ref<PictureRotate>(this), level = levelsPrepared] {
-            if (self && self->levelsPrepared == level) {
-                self->EnableRotation();
+        [self = engine::Ref<PictureRotate>(this), levelId = level->id] {
+            if (self && self->Plays(levelId)) {
+                self->rotationEnabled = true;
             }
         },
         RotationStartDelay);
@@ -151,22 +180,34 @@ void PictureRotate::EnableRotationDelayed() {
 
 void PictureRotate::OnSolved(Vector3 target) {
     rotationEnabled = false;
+    if (level) {
+        level->solved = true;
+    }
     RecordCompletion();
-    StartRoutine(SnapRoutine(target));
+    engine::RoutineHandle snap = StartRoutine(SnapRoutine(target));
+    if (level) {
+        level->routines.push_back(snap);
+    }
 }
 
 void PictureRotate::RecordCompletion() {
-    if (currentCell) {
-        currentCell->MarkCompleted();
-        currentCell->RefreshCurrent();
+    if (level && level->cell) {
+        level->cell->MarkCompleted();
+        level->cell->RefreshCurrent();
     }
-    if (onCompleted) {
-        onCompleted();
+    if (level && level->onCompleted) {
+        level->onCompleted();
     }
     finishedThisRun = SaturatingIncrement(finishedThisRun);
     SaveKeys::NumFinished.Set(finishedThisRun);
     const int total = Increment(SaveKeys::TotalFinished);
     engine::Analytics::Client().DesignEvent("PuzzleCompleted" + std::to_string(total));
+}
+
+void PictureRotate::StartHint(engine::Behaviour& runner) {
+    if (level) {
+        level->routines.push_back(runner.StartRoutine(HintRoutine()));
+    }
 }
 
 engine::Routine PictureRotate::HintRoutine() {
@@ -191,6 +232,7 @@ engine::Routine PictureRotate::HintRoutine() {
 
 engine::Routine PictureRotate::SnapRoutine(Vector3 target) {
     engine::Transform& own = *transform();
+    const int levelId = level ? level->id : 0;
     const Quaternion home = Quaternion::Euler(target);
     // Proportional to the remaining angle, so the final turn takes about a second whatever its size. A
     // solve in a paused frame has no frame time to scale by; the step is then fixed by the next frame
@@ -210,6 +252,9 @@ engine::Routine PictureRotate::SnapRoutine(Vector3 target) {
     }
 
     engine::RoutineHandle revealRoutine = StartRoutine(CreatePicture::Instance().RevealColorsRoutine());
+    if (Plays(levelId)) {
+        level->routines.push_back(revealRoutine);
+    }
 
     // Phase 2: remove the roll while the colours fade in.
     arrived = false;
@@ -218,7 +263,11 @@ engine::Routine PictureRotate::SnapRoutine(Vector3 target) {
         co_await engine::NextFrame{};
     }
     co_await revealRoutine;
+    // The level ends once its listeners have seen it finish, unless one of them started the next.
     finished.Invoke();
+    if (Plays(levelId)) {
+        Close();
+    }
 }
 
 } // namespace game

@@ -5,11 +5,15 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Object.h"
 #include "game/core/Singleton.h"
-#include "game/gameplay/LevelCell.h"
-#include "game/gameplay/OutcomeKind.h"
+#include "game/gameplay/Level.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+namespace engine {
+class Behaviour;
+} // namespace engine
 
 namespace game {
 
@@ -18,13 +22,19 @@ namespace game {
 // fade in, and then raises Finished. It turns its own transform, so it sits on the builder's picture root or
 // an ancestor of it.
 //
-// A level, as PictureRotate sees it:
-//   PrepareForPicture          rotation off; RandomizeStart and EnableRotationDelayed wait for PictureBuilt
-//   PictureBuilt               random start orientation; rotation on 0.1 s of real time later, unless
-//                              another level was prepared meanwhile
+// A level (Level.h), as PictureRotate plays it:
+//   PrepareForPicture          the previous level ends; rotation off; RandomizeStart and
+//   EnableRotationDelayed
+//                              wait for PictureBuilt
+//   PictureBuilt               random start orientation; rotation on 0.1 s of real time later, if the
+//                              level is still being played
 //   every frame while on       drag increment about the world axes, pixel facing, solve test
 //   Solved                     rotation off, completion bookkeeping, snap routine
-//   snap and reveal both done  Finished
+//   snap and reveal both done  Finished, and the level ends
+// A level also ends early: on home or back (EndLevel), on a refused build, and when the next level starts.
+// An ended level's rotation is off, its routines are stopped and its cell and callback dropped, so nothing of
+// it is raised or recorded afterwards. One left after its solve has still reached its end: LevelLeft says
+// so, and the level progress counts it.
 class PictureRotate : public Singleton<PictureRotate> {
 public:
     class Vector3Event : public engine::Event<engine::Vector3> {};
@@ -36,8 +46,6 @@ public:
     std::vector<engine::Vector2> targetAngles;
     // Solve angle in degrees; an angle exactly equal to it does not solve.
     float solveThreshold = 0.5f;
-    engine::Ref<LevelCell> currentCell;
-    std::function<void()> onCompleted;
     // Pictures solved since the app started.
     int finishedThisRun = 0;
 
@@ -54,10 +62,19 @@ public:
     engine::Event<>& Finished() { return finished; }
     // Raised by every PrepareForPicture with where the level was started from; the win screen keeps it.
     engine::Event<OutcomeKind>& LevelPrepared() { return levelPrepared; }
+    // Raised when a level ends before its Finished, with the level as it was.
+    engine::Event<const Level&>& LevelLeft() { return levelLeft; }
 
-    // Prepares for the next level; called in the frame the build routine starts, before PictureBuilt.
-    // The cell and the callback may be none.
+    // Starts a level: the previous one ends and its picture is torn down, the level is prepared, and the
+    // build of its picture runs on the runner, all in this frame.
+    void StartLevel(engine::Behaviour& runner, LevelStart start);
+    // Ends the previous level and prepares the next one, without a picture of its own; called in the frame
+    // its build routine starts, before PictureBuilt. The cell and the callback may be none.
     void PrepareForPicture(OutcomeKind outcome, engine::Ref<LevelCell> cell, std::function<void()> completed);
+    // Ends the level being played, if there is one, before its Finished.
+    void EndLevel();
+    // The level being played, or none.
+    const Level* CurrentLevel() const { return level ? &*level : nullptr; }
     void SetRotation(engine::Vector3 eulerAngles);
     void OnSolved(engine::Vector3 target);
     // The hint's turn, for the caller to run: from the frame it starts, the cloud turns towards 3 degrees of
@@ -66,6 +83,8 @@ public:
     // one frame after rotation is switched off (a solve, a new level). The last few degrees are the
     // player's: the target is well outside the solve threshold, and drags go on working meanwhile.
     engine::Routine HintRoutine();
+    // Runs the hint's turn on the runner as a routine of the level being played; nothing without a level.
+    void StartHint(engine::Behaviour& runner);
 
 protected:
     // Reports the previous run's solves and drops targets the snap could never end on.
@@ -76,19 +95,22 @@ private:
     void ConnectBuilder();
     void CheckSolved();
     void RandomizeStart();
-    void EnableRotation() { rotationEnabled = true; }
     void EnableRotationDelayed();
     void ReportPreviousRun();
     void DropInvalidTargets();
     void RecordCompletion();
     engine::Routine SnapRoutine(engine::Vector3 target);
+    bool Plays(int levelId) const { return level && level->id == levelId; }
+    // The level ends: rotation off, its routines stopped, nothing of it left listening.
+    Level Close();
 
     bool rotationEnabled = false;
-    // Counts PrepareForPicture calls, so that a delayed rotation start waits on the level it was made for.
-    int levelsPrepared = 0;
+    std::optional<Level> level;
+    int levelsStarted = 0;
     Vector3Event solved;
     engine::Event<> finished;
     engine::Event<OutcomeKind> levelPrepared;
+    engine::Event<const Level&> levelLeft;
 };
 
 } // namespace game

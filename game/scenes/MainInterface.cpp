@@ -97,15 +97,9 @@ void AddHintOffer(GameScreen& screen, Transform* area, const InterfaceKit& kit) 
     kit.Icon("Play", pill, {{1, 0.5f}, {-34, 0}, {56, 56}}, kit.play, Theme::Accent);
 }
 
-struct GameControls {
-    engine::Button* home;
-    GameObject* hintArea;
-};
-
-// The HUD fades with idleness; the hint offer sits in an area the tutorial hides, so tutorial pictures
-// offer no paid hints.
-GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings,
-                          CanvasGroupAnimation*& panel, Notice* notice) {
+// The HUD fades with idleness; the hint offer sits over it. Returns the home button.
+engine::Button* AddGamePanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings,
+                             CanvasGroupAnimation*& panel, Notice* notice) {
     panel = kit.Panel("GamePanel", canvas, 0);
     GameObject* object = GameObject::Create("GameScreen");
     auto* screen = object->AddComponent<GameScreen>();
@@ -119,15 +113,15 @@ GameControls AddGamePanel(Transform* canvas, const InterfaceKit& kit, const Scen
     kit.LocalizedLabel("Caption", hud, {Bottom, {0, 120 + kit.footSpace}, {960, 150}}, Keys::GameCaption,
                        Theme::BodySize, Theme::Ink);
 
-    GameObject* hintArea = kit.Stretched("HintArea", panel->transform());
-    AddHintOffer(*screen, hintArea->transform(), kit);
+    AddHintOffer(*screen, panel->transform(), kit);
     screen->hintDelay = settings.hintDelay;
     screen->notice = notice;
-    return {screen->homeButton.get(), hintArea};
+    return screen->homeButton.get();
 }
 
-void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings, Notice* notice,
-                 CanvasGroupAnimation*& panel) {
+// Returns the share button, which the tutorial hides: its win screens lead straight on to the next picture.
+GameObject* AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings,
+                        Notice* notice, CanvasGroupAnimation*& panel) {
     panel = kit.Panel("WinPanel", canvas, 0);
     GameObject* card = kit.Element("Card", panel->transform(),
                                    {Bottom, {0, WinCardBottom + kit.footSpace}, {960, WinCardHeight}});
@@ -150,6 +144,7 @@ void AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings
     framing->camera = engine::Camera::main();
     framing->winPanel = panel;
     framing->winCard = Layout(card);
+    return share->gameObject();
 }
 
 GameObject* AddDialogCard(CanvasGroupAnimation* panel, const InterfaceKit& kit, float height) {
@@ -307,8 +302,8 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     Notice* notice = AddNotice(canvas, kit);
     AddInputPanel(canvas, kit);
     Screens screens{};
-    const GameControls game = AddGamePanel(canvas, kit, settings, screens.game, notice);
-    AddWinPanel(canvas, kit, settings, notice, screens.win);
+    engine::Button* home = AddGamePanel(canvas, kit, settings, screens.game, notice);
+    GameObject* share = AddWinPanel(canvas, kit, settings, notice, screens.win);
     const GalleryScreens gallery =
         GalleryInterface::Build(canvas, kit, layout, galleryPictures, puzzlePictures);
     screens.gallery = gallery.gallery;
@@ -331,7 +326,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     ui->fadeSpeed = settings.fadeSpeed;
 
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
-    tutorial->hiddenDuringTutorial = game.hintArea;
+    tutorial->hiddenDuringTutorial = share;
     tutorial->clusterChance = settings.tutorialClusterChance;
     tutorial->clusterChanceStep = settings.tutorialClusterChanceStep;
 
@@ -344,7 +339,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
                      {screens.win, nullptr},
                      {screens.puzzle, gallery.puzzleBack},
                      {screens.gallery, nullptr},
-                     {screens.game, game.home}};
+                     {screens.game, home}};
 }
 
 } // namespace game

@@ -42,7 +42,8 @@ void GameScreen::EnterGame(OutcomeKind levelOutcome) {
     }
 }
 
-// The builder has logged why; the player needs only to know that this picture will not open.
+// The builder has logged why, and the level has ended; the player needs only to know that this picture
+// will not open.
 void GameScreen::ReturnFromRefusedLevel() {
     buildRefused = false;
     if (notice) {
@@ -85,9 +86,9 @@ void GameScreen::Update() {
 }
 
 // Past the delay the offer is attempted every frame until an ad is ready, and the HUD is left as it is.
-// Where the scene hides the offer (the tutorial) there is no hint to wait for.
+// Where there is no hint to offer (the tutorial) there is none to wait for.
 bool GameScreen::UpdateHintTimer() {
-    if (!hintTimerRunning || !OfferInScene()) {
+    if (!hintTimerRunning || !HintsOffered()) {
         return false;
     }
     hintTimer += engine::Time::deltaTime();
@@ -129,6 +130,7 @@ void GameScreen::OnHomeClicked() {
     if (outcome == OutcomeKind::Tutorial) {
         return;
     }
+    PictureRotate::Instance().EndLevel();
     const OutcomeKind from = outcome;
     LeaveGame({[from] { Instance().ShowPanelFor(from); }});
 }
@@ -147,7 +149,7 @@ void GameScreen::HideHud() {
 }
 
 void GameScreen::OfferHint() {
-    if (!OfferInScene() || !AdsManager::IsRewardedReady()) {
+    if (!HintsOffered() || !AdsManager::IsRewardedReady()) {
         return;
     }
     hintOffered = true;
@@ -159,20 +161,25 @@ void GameScreen::OfferHint() {
     UIController::SetPanelInput(hintOffer->Group(), true);
 }
 
-bool GameScreen::OfferInScene() const {
-    return hintOffer && hintOffer->gameObject()->activeInHierarchy();
+// Tutorial pictures teach the turn itself, so they offer no paid hint.
+bool GameScreen::HintsOffered() const {
+    const Level* level = PictureRotate::Instance().CurrentLevel();
+    return hintOffer && level && level->outcome != OutcomeKind::Tutorial;
 }
 
+// A reward that comes once the level it was asked in has ended turns nothing.
 void GameScreen::OnHintClicked() {
-    AdsManager::ShowRewarded([self = engine::Ref<GameScreen>(this)] {
-        if (self) {
+    const Level* level = PictureRotate::Instance().CurrentLevel();
+    AdsManager::ShowRewarded([self = engine::Ref<GameScreen>(this), levelId = level ? level->id : 0] {
+        const Level* now = PictureRotate::Instance().CurrentLevel();
+        if (self && now && now->id == levelId) {
             self->OnHintRewarded();
         }
     });
 }
 
 void GameScreen::OnHintRewarded() {
-    StartRoutine(PictureRotate::Instance().HintRoutine());
+    PictureRotate::Instance().StartHint(*this);
     hintTimer = 0;
     hintOffered = false;
     HideHintOffer();

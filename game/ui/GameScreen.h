@@ -22,8 +22,8 @@ namespace game {
 // passes hintDelay the hint is offered, in the first frame in which a rewarded ad is ready, and the HUD
 // fades out with it; until the offer is taken the frame update does nothing more. Taking it plays the
 // rewarded ad, and the reward turns the cloud close to the front view (PictureRotate::HintRoutine), hides
-// the offer and starts the timer again from 0, so the next offer needs another hintDelay. Where the scene
-// hides the offer (the tutorial does) there is no hint, and the HUD goes on as in a level without one.
+// the offer and starts the timer again from 0, so the next offer needs another hintDelay. Tutorial pictures
+// offer no hint, and the HUD goes on there as in a level without one.
 //
 // Every fade runs at UIController's fadeSpeed. The HUD's fades change only its alpha, so its buttons keep
 // working while it is faded out.
@@ -66,7 +66,7 @@ public:
     void HideHud();
     // Fades the hint offer out and stops its input, unless it is already fully transparent.
     void HideHintOffer();
-    // Shows the offer, if a rewarded ad is ready and the offer is in the scene (the tutorial hides it).
+    // Shows the offer, if a rewarded ad is ready and the level is not a tutorial picture.
     void OfferHint();
     void OnHintClicked();
     void OnHintRewarded();
@@ -80,7 +80,7 @@ protected:
 private:
     // True when the update ends here because the timer has passed hintDelay.
     bool UpdateHintTimer();
-    bool OfferInScene() const;
+    bool HintsOffered() const;
     void UpdateHud();
     void ReturnFromRefusedLevel();
     void ShowPanelFor(OutcomeKind from) const;

@@ -3,7 +3,6 @@
 #include "game/core/SaveKeys.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/UIController.h"
-#include "game/picture/CreatePicture.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/ui/GameScreen.h"
 
@@ -14,7 +13,16 @@ void Tutorial::Awake() {
     pictureCount = database ? static_cast<int>(database->pictures.size()) : 0;
 }
 
+void Tutorial::Start() {
+    PictureRotate::Instance().LevelLeft().AddListener(*this,
+                                                      [this](const Level& left) { OnLevelLeft(left); });
+}
+
 void Tutorial::PlayNext() {
+    if (interrupted) {
+        End();
+        return;
+    }
     RecordPrevious();
     if (nextPicture >= pictureCount) {
         End();
@@ -25,7 +33,19 @@ void Tutorial::PlayNext() {
 
 void Tutorial::PlayFrom(int index) {
     nextPicture = index;
+    interrupted = false;
     StartPicture();
+}
+
+void Tutorial::OnLevelLeft(const Level& left) {
+    if (left.outcome != OutcomeKind::Tutorial) {
+        return;
+    }
+    if (left.solved) {
+        RecordPrevious();
+    }
+    interrupted = true;
+    ended.Invoke();
 }
 
 void Tutorial::RecordPrevious() const {
@@ -43,21 +63,18 @@ void Tutorial::End() {
     ui.ShowPanel(*ui.galleryPanel);
 }
 
-// Everything from the teardown to PrepareForPicture runs in one frame, so the rotation is rewired before
-// the build can report the picture built. The home button of a tutorial picture leads to the gallery.
+// The home button of a tutorial picture leads to the gallery.
 void Tutorial::StartPicture() {
     if (hiddenDuringTutorial) {
         hiddenDuringTutorial->SetActive(false);
     }
-    CreatePicture& builder = CreatePicture::Instance();
-    builder.ClearPicture();
-    StartRoutine(builder.BuildPicture(*DataBaseGetter::Instance().tutorialDatabase, nextPicture, false,
-                                      clusterChance, clusterChanceStep));
+    LevelStart level(DataBaseGetter::Instance().tutorialDatabase, nextPicture++, OutcomeKind::Tutorial);
+    level.clusterChance = clusterChance;
+    level.clusterChanceStep = clusterChanceStep;
+    PictureRotate::Instance().StartLevel(*this, std::move(level));
     UIController& ui = UIController::Instance();
     ui.ShowPanel(*ui.gamePanel);
     GameScreen::Instance().EnterGame(OutcomeKind::Gallery);
-    PictureRotate::Instance().PrepareForPicture(OutcomeKind::Tutorial, {}, {});
-    ++nextPicture;
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "game/core/Singleton.h"
+#include "game/gameplay/Level.h"
 
 namespace game {
 
@@ -11,7 +12,10 @@ namespace game {
 // screen, whose continue button calls PlayNext again; after the last picture the gallery opens. A picture
 // is recorded as complete ("Picture{0}Complete", the gallery's key of the same index) only by the following
 // PlayNext, so closing the app on its win screen leaves it unrecorded. The sequence is held in memory: an
-// interrupted tutorial is not resumed.
+// interrupted tutorial is not resumed. A tutorial picture left by home interrupts it: the picture is
+// recorded only if it was solved before it was left, the gallery is redrawn, hiddenDuringTutorial stays
+// deactivated, and a later PlayNext (the win screen of a finished gallery picture still leads here) only
+// ends the tutorial.
 class Tutorial : public Singleton<Tutorial> {
 public:
     // The clustering the tutorial's pictures are built with: easy, large clusters.
@@ -29,17 +33,21 @@ public:
     // Builds the picture at index as the tutorial's next one, recording nothing: the sequence then goes on
     // from there. For opening a picture straight away.
     void PlayFrom(int index);
-    // Raised as the tutorial ends, before the gallery shows, so the gallery can redraw what was completed.
+    // Raised as the tutorial ends or is interrupted, before the gallery shows, so the gallery can redraw
+    // what was completed.
     engine::Event<>& Ended() { return ended; }
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void RecordPrevious() const;
     void End();
     void StartPicture();
+    void OnLevelLeft(const Level& left);
 
+    bool interrupted = false;
     engine::Event<> ended;
 };
 

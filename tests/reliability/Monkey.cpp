@@ -317,6 +317,7 @@ public:
             }
         }
         MakeSavedValues();
+        WatchLevels();
     }
 
     std::optional<std::string> Play() {
@@ -565,10 +566,91 @@ private:
         CheckPixels();
         CheckPanels();
         CheckAds();
+        CheckLevelEvents();
         if (savedChanged) {
             savedChanged = false;
             CheckSavedValues();
+            CheckCompletions();
         }
+        CheckWinScreen();
+        solvedThisFrame.clear();
+    }
+
+    // The level being played as an event of it found it: none when there was none.
+    using SeenLevel = std::optional<game::Level>;
+
+    static SeenLevel Seen() {
+        const game::Level* level = game::PictureRotate::Instance().CurrentLevel();
+        return level ? SeenLevel(*level) : std::nullopt;
+    }
+
+    // The rules that follow a level are checked after the frame: a rule broken inside a routine's event
+    // would be caught and logged by the routine instead of ending the run.
+    void WatchLevels() {
+        game::PictureRotate& rotate = game::PictureRotate::Instance();
+        rotate.Solved().AddListener([this](engine::Vector3) { solvedThisFrame.push_back(Seen()); });
+        rotate.Finished().AddListener([this] { finishedThisFrame.push_back(Seen()); });
+        const std::size_t pictures = game::DataBaseGetter::Instance().galleryDatabase->pictures.size();
+        for (std::size_t index = 0; index < pictures; ++index) {
+            completeSeen.push_back(game::SaveKeys::PictureComplete.At(static_cast<int>(index)).Get() == 1);
+        }
+    }
+
+    void CheckLevelEvents() {
+        const game::DataBaseGetter& databases = game::DataBaseGetter::Instance();
+        for (const SeenLevel& solved : solvedThisFrame) {
+            Require(solved.has_value(), "a picture is solved only while its level is played");
+            if (solved->database.get() == databases.tutorialDatabase.get()) {
+                tutorialSolved.insert(solved->pictureIndex);
+            }
+        }
+        for (const SeenLevel& finished : finishedThisFrame) {
+            Require(finished && finished->solved,
+                    "Finished comes only from the level being played, once it is solved");
+            if (finished->database) {
+                awaitedWinPixels = PixelCount(
+                    finished->database->pictures[static_cast<std::size_t>(finished->pictureIndex)]);
+            }
+        }
+        finishedThisFrame.clear();
+    }
+
+    // A gallery picture is recorded complete by its own level, in the frame that level is solved through the
+    // picture's cell, or by the tutorial, for a tutorial picture of the same index that was solved.
+    void CheckCompletions() {
+        const game::PictureDataBase* gallery = game::DataBaseGetter::Instance().galleryDatabase.get();
+        for (std::size_t index = 0; index < completeSeen.size(); ++index) {
+            const int picture = static_cast<int>(index);
+            const bool complete = game::SaveKeys::PictureComplete.At(picture).Get() == 1;
+            if (complete && !completeSeen[index]) {
+                const bool byItsLevel =
+                    std::any_of(solvedThisFrame.begin(), solvedThisFrame.end(), [&](const SeenLevel& solved) {
+                        return solved && solved->database.get() == gallery &&
+                               solved->pictureIndex == picture && solved->cell;
+                    });
+                Require(
+                    byItsLevel || tutorialSolved.contains(picture),
+                    "gallery picture " + std::to_string(picture) +
+                        " is marked complete only in a frame in which its own level was played and solved");
+            }
+            completeSeen[index] = complete;
+        }
+    }
+
+    // The win screen that follows a Finished shows the picture of the level that raised it, and no level
+    // started since.
+    void CheckWinScreen() {
+        game::CanvasGroupAnimation& win = *game::UIController::Instance().winPanel;
+        const bool onView = win.gameObject()->activeInHierarchy() && win.Group().alpha > 0;
+        if (onView && !winOnView && awaitedWinPixels) {
+            const int placed = PlacedPixels(*game::CreatePicture::Instance().pictureRoot);
+            Require(!game::PictureRotate::Instance().CurrentLevel() && placed == *awaitedWinPixels,
+                    "the win screen after a Finished shows the level that raised it (" +
+                        std::to_string(placed) + " pixels placed, " + std::to_string(*awaitedWinPixels) +
+                        " in the finished picture)");
+            awaitedWinPixels.reset();
+        }
+        winOnView = onView;
     }
 
     void Observe() {
@@ -778,6 +860,12 @@ private:
 
     bool poolFilled = false;
     bool savedChanged = false;
+    std::vector<SeenLevel> solvedThisFrame;
+    std::vector<SeenLevel> finishedThisFrame;
+    std::vector<bool> completeSeen;
+    std::set<int> tutorialSolved;
+    std::optional<int> awaitedWinPixels;
+    bool winOnView = false;
     int rewardsRaised = 0;
     std::vector<std::array<PanelState, PanelCount>> history;
     std::set<std::string> reached;

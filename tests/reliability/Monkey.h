@@ -39,7 +39,11 @@ struct MonkeyRun {
 //   - the ad network: at most one request of a kind in flight until the facade gives it up; every reward
 //     the network grants is raised once by the facade, and no picture counts more watched ads than that;
 //   - every saved value (game/core/SaveKeys.h) is stored in its type and within its range, and nothing else
-//     is stored.
+//     is stored;
+//   - levels: a picture is solved only while its level is played, and Finished comes only from that level
+//     once solved; a gallery picture is marked complete only in a frame in which its own level was played
+//     and solved (or by the tutorial, for its solved picture of that index); the win screen after a
+//     Finished shows the picture of the level that raised it, with no level started since.
 class Monkey {
 public:
     explicit Monkey(MonkeyRun run);

@@ -2,11 +2,8 @@
 // could meet it.
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
 #include "game/core/SaveKeys.h"
 #include "game/gallery/Cell.h"
-#include "game/gallery/GroupsController.h"
 #include "game/gallery/PuzzleController.h"
 #include "game/gallery/PuzzlePreview.h"
 #include "game/gallery/PuzzleScreen.h"
@@ -16,6 +13,7 @@
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
 #include "game/ui/GameScreen.h"
+#include "tests/support/GalleryCells.h"
 #include "tests/support/MainSceneRun.h"
 #include "tests/support/Taps.h"
 
@@ -23,6 +21,7 @@
 
 #include <algorithm>
 
+using testing_support::ExpectNoErrors;
 using testing_support::MainSceneRun;
 using testing_support::Shown;
 
@@ -46,18 +45,6 @@ int PlacedPixels() {
     return static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& object) {
         return object && object->gameObject()->name != "Parent";
     }));
-}
-
-// An open picture other than the one given whose cell is on the screen.
-game::Cell* OpenCellOnScreen(int besides) {
-    for (int index = 0; game::Cell* cell = game::GroupsController::Instance().CellShowing(index); ++index) {
-        const engine::Vector2 centre = engine::Canvas::ScreenCentreOf(*cell->gameObject());
-        if (cell->state() == game::CellState::Open && index != besides && centre.y > 0 &&
-            centre.y < static_cast<float>(engine::Screen::height())) {
-            return cell;
-        }
-    }
-    return nullptr;
 }
 
 int PixelsOfGalleryPicture(int index) {
@@ -89,7 +76,7 @@ TEST(QuickTaps, APictureOpenedWhileTheGalleryOrThePuzzleSetFadesInIsBuiltAlone) 
         ASSERT_LT(screen.Group().alpha, 1) << "the screen is still fading in";
         int expected = 0;
         if (gallery) {
-            game::Cell* cell = OpenCellOnScreen(5);
+            game::Cell* cell = testing_support::CellOnScreen(game::CellState::Open, 5);
             ASSERT_NE(cell, nullptr);
             expected = PixelsOfGalleryPicture(cell->index());
             game.Tap(*cell->gameObject());
@@ -108,12 +95,6 @@ TEST(QuickTaps, APictureOpenedWhileTheGalleryOrThePuzzleSetFadesInIsBuiltAlone) 
     }
 }
 
-void ExpectNoErrors(const MainSceneRun& game) {
-    for (const engine::LogLine& line : game.run.log().Lines()) {
-        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
-    }
-}
-
 // The largest pictures take seconds to build. One left before it is built is torn down once the gallery is
 // back, and its build with it: it turns nothing in the gallery, and the next picture opened builds at once.
 TEST(QuickTaps, APictureLeftWhileItBuildsIsTornDownWithItsBuild) {
@@ -129,7 +110,7 @@ TEST(QuickTaps, APictureLeftWhileItBuildsIsTornDownWithItsBuild) {
     game.run.Step(600);
     EXPECT_FALSE(game::PictureRotate::Instance().RotationEnabled()) << "nothing turns in the gallery";
     EXPECT_EQ(PlacedPixels(), 0);
-    game::Cell* cell = OpenCellOnScreen(Largest);
+    game::Cell* cell = testing_support::CellOnScreen(game::CellState::Open, Largest);
     ASSERT_NE(cell, nullptr);
     testing_support::Tap(game.run, *cell->gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
@@ -154,7 +135,7 @@ TEST(QuickTaps, APictureOpenedJustAsTheLeftOneFinishedBuildingWaitsForThePlayer)
     ASSERT_TRUE(game.run.StepUntil([&] { return leftPictureBuilt; }, 600));
     ASSERT_TRUE(Ui().galleryPanel->Group().interactable) << "the gallery takes taps";
 
-    game::Cell* cell = OpenCellOnScreen(Large);
+    game::Cell* cell = testing_support::CellOnScreen(game::CellState::Open, Large);
     ASSERT_NE(cell, nullptr);
     testing_support::Tap(game.run, *cell->gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));

@@ -18,6 +18,7 @@
 #include "game/ui/GameScreen.h"
 #include "game/ui/WinScreen.h"
 #include "tests/support/DragDriver.h"
+#include "tests/support/GalleryCells.h"
 #include "tests/support/MainSceneRun.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +27,18 @@
 
 using namespace engine;
 using testing_support::DragDriver;
+using testing_support::ExpectNoErrors;
 using testing_support::MainSceneRun;
 using testing_support::Shown;
 
 namespace {
-
-void ExpectNoErrors(const MainSceneRun& game) {
-    for (const LogLine& line : game.run.log().Lines()) {
-        EXPECT_NE(line.level, LogLevel::Error) << line.message;
-    }
-}
 
 game::UIController& Ui() {
     return game::UIController::Instance();
 }
 
 game::Cell& CellAt(int index) {
-    game::CellGroup& group = *game::GroupsController::Instance().groups.front();
-    return *group.cells[static_cast<std::size_t>(index)];
+    return *testing_support::CellAt(index);
 }
 
 // The puzzle sets above the sections can leave a cell below the gallery's fold: a slow drag up brings its

@@ -105,8 +105,9 @@ void GameplayScene::StartUp() {
 }
 
 void GameplayScene::StartLevel(int pictureIndex, game::LevelCell* cell) {
-    buildRunner->StartRoutine(builder->BuildPicture(*database, pictureIndex, false, 0, 0));
-    rotate->PrepareForPicture(game::OutcomeKind::Gallery, cell, {});
+    game::LevelStart level(database, pictureIndex, game::OutcomeKind::Gallery);
+    level.cell = cell;
+    rotate->StartLevel(*buildRunner, std::move(level));
 }
 
 void GameplayScene::EnableRotationWithoutPicture() {

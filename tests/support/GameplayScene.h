@@ -34,8 +34,7 @@ struct GameplayScene {
 
     // Runs the start-up frames until the pixel pool is full, so the largest picture can be built.
     void StartUp();
-    // A level from the gallery: starts the build of the picture on the cell's behalf and prepares
-    // PictureRotate in the same frame. The cell may be none.
+    // A level from the gallery, its picture built on the build runner. The cell may be none.
     void StartLevel(int pictureIndex, game::LevelCell* cell = nullptr);
     // Raises PictureBuilt without a build and steps until rotation is enabled.
     void EnableRotationWithoutPicture();

@@ -36,6 +36,12 @@ bool Shown(const engine::Ref<game::CanvasGroupAnimation>& panel) {
            panel->Group().interactable;
 }
 
+void ExpectNoErrors(const MainSceneRun& game) {
+    for (const engine::LogLine& line : game.run.log().Lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
+    }
+}
+
 bool MainSceneRun::StepUntilShown(const engine::Ref<game::CanvasGroupAnimation>& panel, int maxFrames) {
     return run.StepUntil([&] { return Shown(panel); }, maxFrames);
 }

@@ -50,5 +50,7 @@ private:
 };
 
 bool Shown(const engine::Ref<game::CanvasGroupAnimation>& panel);
+// A test expectation: the run logged no error.
+void ExpectNoErrors(const MainSceneRun& game);
 
 } // namespace testing_support

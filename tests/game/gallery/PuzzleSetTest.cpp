@@ -86,7 +86,7 @@ TEST_F(PuzzleSet, APartIsMarkedByItsPositionWhateverItsPicture) {
     game::PuzzleScreen::Instance().OpenPuzzleSet(*preview);
     game.run.Step();
     set->StartPart(1);
-    game::PictureRotate::Instance().onCompleted();
+    game::PictureRotate::Instance().CurrentLevel()->onCompleted();
     EXPECT_EQ(KeyValueStore::GetInt("pc_Puzzle0Part1", 0), 1);
     EXPECT_TRUE(PartShowsSolved(1)) << "the set is redrawn at once";
     EXPECT_FALSE(set->incompleteMarker->activeSelf());

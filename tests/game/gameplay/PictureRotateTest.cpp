@@ -1,6 +1,7 @@
 #include "game/gameplay/PictureRotate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/objects/GameObject.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/runtime/Time.h"
 #include "tests/support/GameplayScene.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -211,4 +213,76 @@ TEST(PictureRotateStart, TargetsOutsideReadBackFormAreDroppedWithAnError) {
                                     "pitch must be in [0, 90] or [270, 360) and yaw in [0, 360); it is "
                                     "ignored"),
               1);
+}
+
+namespace {
+
+class RecordingCell : public game::LevelCell {
+public:
+    void MarkCompleted() override { ++marked; }
+    void RefreshCurrent() override {}
+    int marked = 0;
+};
+
+} // namespace
+
+// However a level ends, nothing of it turns, solves, records or finishes afterwards; one left after its
+// solve counts once in the level progress.
+TEST(PictureRotateLevel, AnEndedLevelTurnsSolvesRecordsAndFinishesNothingMore) {
+    struct Case {
+        const char* how;
+        bool solveFirst;
+        std::function<void(GameplayScene&)> end;
+        bool levelAfter;
+        int levelsLeft = 1;
+    };
+    const Case cases[] = {
+        {"left while it is played, during a hint", false,
+         [](GameplayScene& scene) {
+             scene.rotate->StartHint(*scene.buildRunner);
+             scene.run.Step();
+             scene.rotate->EndLevel();
+         },
+         false},
+        {"left during its snap", true, [](GameplayScene& scene) { scene.rotate->EndLevel(); }, false},
+        {"replaced by the next level during its snap", true,
+         [](GameplayScene& scene) {
+             scene.rotate->PrepareForPicture(game::OutcomeKind::Gallery, nullptr, {});
+         },
+         true},
+        {"replaced by a level whose picture is refused", false,
+         [](GameplayScene& scene) { scene.StartLevel(5); }, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameplayScene scene;
+        scene.StartUp();
+        auto* cell = GameObject::Create("Cell")->AddComponent<RecordingCell>();
+        int left = 0;
+        scene.rotate->LevelLeft().AddListener([&](const game::Level& level) {
+            ++left;
+            EXPECT_EQ(level.solved, c.solveFirst && left == 1);
+        });
+        scene.StartLevel(0, cell);
+        ASSERT_TRUE(scene.run.StepUntil([&] { return scene.rotate->RotationEnabled(); }, 100));
+        if (c.solveFirst) {
+            scene.rotate->SetRotation({0, 0, 30});
+            scene.run.Step();
+            ASSERT_EQ(scene.solvedCount, 1);
+        }
+        c.end(scene);
+        EXPECT_EQ(left, c.levelsLeft);
+        EXPECT_EQ(scene.rotate->CurrentLevel() != nullptr, c.levelAfter);
+        EXPECT_FALSE(scene.rotate->RotationEnabled());
+
+        const Quaternion atEnd = scene.pictureRoot->rotation();
+        scene.run.Step(200);
+        EXPECT_EQ(scene.pictureRoot->rotation(), atEnd) << "no snap or hint turns it";
+        scene.rotate->SetRotation({0, 0, 0});
+        scene.run.Step(2);
+        EXPECT_EQ(scene.solvedCount, c.solveFirst ? 1 : 0);
+        EXPECT_EQ(scene.finishedCount, 0);
+        EXPECT_EQ(cell->marked, c.solveFirst ? 1 : 0);
+        EXPECT_EQ(scene.progress->levelsCompleted, c.solveFirst ? 1 : 0);
+    }
 }

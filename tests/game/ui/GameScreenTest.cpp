@@ -144,10 +144,22 @@ TEST_F(HintOffer, TakingItTurnsTheCloudOnTheRewardAndTheNextOfferNeedsAnotherHin
     EXPECT_NEAR(FramesUntilOffered(700), 600, 1) << "another hintDelay, counted from the reward's frame";
 }
 
-TEST_F(HintOffer, IsNotMadeWhereTheSceneHidesIt) {
+TEST_F(HintOffer, IsNotMadeInATutorialPicture) {
     service.Send(engine::AdFormat::Rewarded, ScriptedAdvertising::Callback::Loaded);
-    screen->hintOffer->gameObject()->SetActive(false);
+    scene.rotate->PrepareForPicture(OutcomeKind::Tutorial, nullptr, {});
     Tap();
     EXPECT_EQ(FramesUntilOffered(700), -1);
     EXPECT_GT(hudAlpha(), 0) << "the HUD goes on as without an offer";
+}
+
+TEST_F(HintOffer, ARewardEarnedOnceItsLevelHasEndedTurnsNothing) {
+    service.Send(engine::AdFormat::Rewarded, ScriptedAdvertising::Callback::Loaded);
+    Tap();
+    ASSERT_GT(FramesUntilOffered(700), 0);
+    hintButton->onClick.Invoke();
+    scene.rotate->EndLevel();
+    const engine::Quaternion before = scene.pictureRoot->rotation();
+    EarnReward();
+    scene.run.Step(10);
+    EXPECT_EQ(scene.pictureRoot->rotation(), before);
 }
