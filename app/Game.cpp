@@ -17,11 +17,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlFrameLoop.h"
+#include "engine/sdl/SdlPngFile.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/scenes/SplashScene.h"
 #include "game/startup/LumivaroLogoScript.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -134,16 +133,22 @@ std::unique_ptr<engine::SdlBackend> OpenBackend(const Options& options, bool dem
 }
 
 // Absolute, so that no capture is placed relative to the data folder; created now, so that a folder that
-// cannot be made stops the game before it starts.
-std::optional<std::filesystem::path> PrepareScreenshotFolder(const std::filesystem::path& requested) {
+// cannot be made stops the game before it starts. The default folder is a name of the game's in the data
+// folder, so a symbolic link there is refused as a file's would be; a folder the player names may be a link.
+std::optional<std::filesystem::path> PrepareScreenshotFolder(const std::filesystem::path& requested,
+                                                             bool named) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(requested, error);
     if (!error) {
         std::filesystem::create_directories(folder, error);
     }
-    if (error || !std::filesystem::is_directory(folder)) {
+    std::string reason = error ? error.message() : "";
+    if (!named && std::filesystem::is_symlink(folder)) {
+        reason = "it is a symbolic link";
+    }
+    if (!reason.empty() || !std::filesystem::is_directory(folder)) {
         std::cerr << "pixel-cloud: cannot create the screenshot folder " << folder.string()
-                  << (error ? ": " + error.message() : "") << "\n";
+                  << (reason.empty() ? "" : ": " + reason) << "\n";
         return std::nullopt;
     }
     return folder;
@@ -190,8 +195,10 @@ int ReportDemo(const DemoPlayer& player, engine::LoopEnd end) {
 
 void SaveLastFrame(engine::SdlBackend& backend, const std::filesystem::path& file) {
     const engine::SurfacePtr frame = backend.RenderToSurface(1);
-    if (!frame || IMG_SavePNG(frame.get(), file.string().c_str()) != 0) {
-        std::cerr << "pixel-cloud: cannot write the last frame to " << file.string() << "\n";
+    const std::string error =
+        frame ? engine::SdlPngFile::Write(*frame, file) : "the frame could not be read back";
+    if (!error.empty()) {
+        std::cerr << "pixel-cloud: cannot write the last frame to " << file.string() << ": " << error << "\n";
         return;
     }
     std::cout << "Last frame: " << file.string() << "\n";
@@ -254,8 +261,8 @@ int Game::Run() {
 
     std::optional<std::filesystem::path> screenshotFolder;
     if (options.screenshots || demo) {
-        screenshotFolder =
-            PrepareScreenshotFolder(options.screenshots.value_or(run->dataFolder() / "screenshots"));
+        screenshotFolder = PrepareScreenshotFolder(
+            options.screenshots.value_or(run->dataFolder() / "screenshots"), options.screenshots.has_value());
         if (!screenshotFolder) {
             return 1;
         }

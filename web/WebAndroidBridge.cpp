@@ -25,10 +25,10 @@ constexpr std::string_view FileScheme = "file://";
 
 engine::JavaObject WebAndroidBridge::Call(engine::JavaObject object, const std::string& method,
                                           const std::vector<engine::JavaValue>& arguments) {
-    const std::size_t startedBefore = startedIntents().size();
+    const int startedBefore = startedIntentCount();
     const engine::JavaObject result = DesktopAndroidBridge::Call(object, method, arguments);
-    if (startedIntents().size() > startedBefore) {
-        HandToBrowser(startedIntents().back());
+    if (startedIntentCount() > startedBefore) {
+        HandToBrowser(*lastStartedIntent());
     }
     return result;
 }

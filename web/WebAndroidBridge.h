@@ -7,7 +7,7 @@
 
 namespace web {
 
-// The page's bridge: the desktop's model of the share intent, recording each intent an activity is started
+// The page's bridge: the desktop's model of the share intent, recording the intent an activity is started
 // with, and then handing that intent to the browser. The file it streams (a file:// address in the page's
 // file system) goes, with the intent's type and text, to the browser's own share sheet where the browser
 // shares files; elsewhere, or when that sheet fails for another reason than the player's cancel, the file is

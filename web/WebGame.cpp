@@ -130,11 +130,13 @@ void WebGame::InstallPlatformServices(std::uint32_t seed) {
     engine::DesktopAdvertisingSettings advertising;
     advertising.loadLatency = std::chrono::milliseconds(settings.adLoadLatencyMs);
     advertising.fillRate = settings.adFillRate;
+    advertising.offline = settings.adOffline;
     advertising.seed = seed;
     advertising.thread = engine::AdNetworkThread::Main;
     run->InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
     engine::Android::SetBridge(std::make_unique<WebAndroidBridge>());
-    // The store page is the one address the game opens, as on the desktop (app/Game.cpp).
+    // The addresses the game may open: the store page and the link buttons' pages that are set, as on the
+    // desktop (app/Game.cpp).
     engine::Addresses::SetOpener(std::make_unique<WebAddressOpener>(settings.OpenedAddresses()));
 }
 

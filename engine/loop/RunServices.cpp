@@ -1,6 +1,7 @@
 #include "engine/loop/RunServices.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/NoFollowFile.h"
 #include "engine/platform/Addresses.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
@@ -58,15 +59,25 @@ std::filesystem::path ResolveFolder(const std::filesystem::path& requested) {
     return folder;
 }
 
+int OpenFolder(const std::filesystem::path& folder) {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // A folder the player may read but not write still gets locked, through its lock file opened for reading
 // or through the folder itself, so the game runs on it (with its store in memory) and a second game is
-// still refused.
+// still refused. A link in the lock file's place is never followed (a dangling one would have its target
+// created): it is reported and the folder itself is locked.
 int OpenLockFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int descriptor = NoFollowFile::Open(file, O_RDWR | O_CREAT);
+    if (descriptor < 0 && errno == ELOOP) {
+        Log::Error("Cannot use the lock file " + file.string() + " (" + NoFollowFile::Reason(file, ELOOP) +
+                   "); the folder itself is locked");
+        return OpenFolder(folder);
+    }
     if (descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor = NoFollowFile::Open(file, O_RDONLY);
         if (descriptor < 0) {
-            descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            descriptor = OpenFolder(folder);
         }
     }
     return descriptor;

@@ -25,9 +25,10 @@ struct RunSettings {
 //
 // Construction: the data folder is made absolute once, created and locked for the run (a lock file in it,
 // held with flock, so a second process on the same folder is refused while this run lives; a folder the
-// player may read but not write is locked all the same, and its store then runs in memory); Application
-// takes it as the persistent data path, the shared random generator is seeded and the language override is
-// set. The store opens in that folder on first use.
+// player may read but not write is locked all the same, and its store then runs in memory; a symbolic link
+// in the lock file's place is never followed: it is logged as an error and the folder itself is locked);
+// Application takes it as the persistent data path, the shared random generator is seeded and the language
+// override is set. The store opens in that folder on first use.
 // InstallAnalytics and InstallAdvertising put the run's clients in place; without them the default desktop
 // clients serve.
 // Destruction: every static service is reset, which closes the store and removes the clients (so the ad

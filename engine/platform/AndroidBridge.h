@@ -32,6 +32,10 @@ public:
     virtual JavaObject Call(JavaObject object, const std::string& method,
                             const std::vector<JavaValue>& arguments) = 0;
     virtual JavaObject CurrentActivity() = 0;
+    // Every handle a call above returns is the caller's to release once done with it (on a device it holds
+    // a reference that keeps the Java object alive); it names nothing afterwards. Releasing none, or a
+    // handle already released, does nothing.
+    virtual void Release(JavaObject object) = 0;
     // Whether an activity started through the bridge shows the system's share sheet; the desktop has none,
     // so a game tells the player itself where a shared file went.
     virtual bool HasShareSheet() const = 0;

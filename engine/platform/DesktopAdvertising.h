@@ -26,6 +26,8 @@ struct DesktopAdvertisingSettings {
     double fillRate = 0.9;
     // Every request fails, as on a device without a network connection.
     bool offline = false;
+    // How long after a failed load a banner view loads again by itself.
+    std::chrono::milliseconds bannerRetryDelay{30000};
     // How long a full-screen ad plays before it closes by itself.
     std::chrono::milliseconds showLength{5000};
     // Seeds the fill decisions, so a run can be replayed.
@@ -42,7 +44,9 @@ struct DesktopAdvertisingSettings {
 //   whole showLength grants its reward, "test reward" × 1, just before it closes; closed early, it grants
 //   none. A press on the ad itself reports leaving the application, once per show.
 //   A banner goes on the overlay once it has been asked to show and has loaded; a press on it reports
-//   opening, leaving the application and closed.
+//   opening, leaving the application and closed. As a real network's banner view does, a banner whose load
+//   failed loads again by itself bannerRetryDelay after the failure, for as long as its view exists and no
+//   newer load supersedes it; a full-screen ad loads only when asked to.
 // Every callback arrives on the network's own thread, which is stopped and joined when the client is
 // destroyed, or with AdNetworkThread::Main in a later frame of the main thread (MainThreadDelayedTasks, the
 // latency counted in unscaled time); callbacks still pending when the client is destroyed are dropped and

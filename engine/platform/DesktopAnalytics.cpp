@@ -1,11 +1,18 @@
 #include "engine/platform/DesktopAnalytics.h"
 
+#include "engine/core/NoFollowFile.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/runtime/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace engine {
 
@@ -64,6 +71,12 @@ std::string UtcTimestamp() {
 
 DesktopAnalytics::DesktopAnalytics(std::filesystem::path eventFile) : eventFilePath(std::move(eventFile)) {}
 
+DesktopAnalytics::~DesktopAnalytics() {
+    if (eventFile >= 0) {
+        ::close(eventFile);
+    }
+}
+
 void DesktopAnalytics::Initialize() {
     if (eventFilePath.empty()) {
         Log::Info("Analytics: initialized");
@@ -93,16 +106,14 @@ void DesktopAnalytics::AppendToFile(const std::string& name, std::optional<float
         line += ",\"value\":" + (std::isfinite(*value) ? FormatNumber(*value) : std::string("null"));
     }
     line += ",\"time\":\"" + UtcTimestamp() + "\"}\n";
-    if (!eventFile.is_open()) {
-        eventFile.open(eventFilePath, std::ios::app);
+    if (eventFile < 0) {
+        eventFile = NoFollowFile::Open(eventFilePath, O_WRONLY | O_CREAT | O_APPEND);
     }
-    if (eventFile) {
-        eventFile << line << std::flush;
-    }
-    if (!eventFile) {
+    if (eventFile < 0 || !NoFollowFile::WriteAll(eventFile, line)) {
+        const std::string reason = NoFollowFile::Reason(eventFilePath, errno);
         fileFailed = true;
-        Log::Error("Analytics: cannot write the event file " + eventFilePath.string() +
-                   "; events go to the log only");
+        Log::Error("Analytics: cannot write the event file " + eventFilePath.string() + " (" + reason +
+                   "); events go to the log only");
     }
 }
 

@@ -19,23 +19,23 @@ const std::map<std::string, std::string>& IntentStrings() {
 
 } // namespace
 
-JavaObject DesktopAndroidBridge::Add(Modelled object) {
+JavaObject DesktopAndroidBridge::Hand(ModelledObject object) {
     const JavaObject handle{nextId++};
-    objects.emplace(handle.id, std::move(object));
+    handles.emplace(handle.id, std::move(object));
     return handle;
 }
 
-DesktopAndroidBridge::Modelled* DesktopAndroidBridge::Find(JavaObject object) {
-    const auto found = objects.find(object.id);
-    return found == objects.end() ? nullptr : &found->second;
+DesktopAndroidBridge::ModelledObject DesktopAndroidBridge::Find(JavaObject object) const {
+    const auto found = handles.find(object.id);
+    return found == handles.end() ? nullptr : found->second;
 }
 
 // A Uri passed as an argument reads as its text, so an extra holding one records the address.
-std::string DesktopAndroidBridge::TextOf(const JavaValue& value) {
+std::string DesktopAndroidBridge::TextOf(const JavaValue& value) const {
     if (const auto* text = std::get_if<std::string>(&value)) {
         return *text;
     }
-    const Modelled* object = Find(std::get<JavaObject>(value));
+    const ModelledObject object = Find(std::get<JavaObject>(value));
     return object ? object->text : std::string();
 }
 
@@ -48,7 +48,15 @@ JavaObject DesktopAndroidBridge::NewObject(const std::string& className) {
         Unknown("new " + className);
         return {};
     }
-    return Add({className, {}, {}, {}});
+    return Hand(std::make_shared<Modelled>(Modelled{className, {}, {}, {}}));
+}
+
+JavaObject DesktopAndroidBridge::CurrentActivity() {
+    return Hand(activity);
+}
+
+void DesktopAndroidBridge::Release(JavaObject object) {
+    handles.erase(object.id);
 }
 
 std::string DesktopAndroidBridge::GetStaticString(const std::string& className, const std::string& field) {
@@ -63,33 +71,37 @@ std::string DesktopAndroidBridge::GetStaticString(const std::string& className, 
 JavaObject DesktopAndroidBridge::CallStatic(const std::string& className, const std::string& method,
                                             const std::vector<JavaValue>& arguments) {
     if (className == UriClass && method == "parse" && arguments.size() == 1) {
-        return Add({className, {}, TextOf(arguments[0]), {}});
+        return Hand(std::make_shared<Modelled>(Modelled{className, {}, TextOf(arguments[0]), {}}));
     }
     if (className == IntentClass && method == "createChooser" && arguments.size() == 2 &&
         std::holds_alternative<JavaObject>(arguments[0])) {
-        Modelled chooser{className, {}, {}, std::get<JavaObject>(arguments[0])};
+        Modelled chooser{className, {}, {}, Find(std::get<JavaObject>(arguments[0]))};
         chooser.intent.chooserTitle = TextOf(arguments[1]);
-        return Add(std::move(chooser));
+        return Hand(std::make_shared<Modelled>(std::move(chooser)));
     }
     Unknown(className + "." + method);
     return {};
 }
 
+void DesktopAndroidBridge::StartActivity(const Modelled& chooser) {
+    SentIntent sent = chooser.offered ? chooser.offered->intent : chooser.intent;
+    sent.chooserTitle = chooser.intent.chooserTitle;
+    Log::Info("Android bridge (desktop): share sheet \"" + sent.chooserTitle + "\", " + sent.type + " " +
+              sent.extras["android.intent.extra.STREAM"] + ", text \"" +
+              sent.extras["android.intent.extra.TEXT"] + "\"");
+    lastStarted = std::move(sent);
+    ++startedCount;
+}
+
 JavaObject DesktopAndroidBridge::Call(JavaObject object, const std::string& method,
                                       const std::vector<JavaValue>& arguments) {
-    if (object == activity && method == "startActivity" && arguments.size() == 1 &&
+    const ModelledObject target = Find(object);
+    if (target == activity && method == "startActivity" && arguments.size() == 1 &&
         std::holds_alternative<JavaObject>(arguments[0])) {
-        const Modelled* chooser = Find(std::get<JavaObject>(arguments[0]));
-        const Modelled* offered = chooser ? Find(chooser->target) : nullptr;
-        SentIntent sent = offered ? offered->intent : (chooser ? chooser->intent : SentIntent{});
-        sent.chooserTitle = chooser ? chooser->intent.chooserTitle : std::string();
-        started.push_back(sent);
-        Log::Info("Android bridge (desktop): share sheet \"" + sent.chooserTitle + "\", " + sent.type + " " +
-                  sent.extras["android.intent.extra.STREAM"] + ", text \"" +
-                  sent.extras["android.intent.extra.TEXT"] + "\"");
+        const ModelledObject chooser = Find(std::get<JavaObject>(arguments[0]));
+        StartActivity(chooser ? *chooser : Modelled{});
         return {};
     }
-    Modelled* target = Find(object);
     if (!target || target->className != IntentClass) {
         Unknown(method + " on an object it did not make");
         return {};
@@ -104,7 +116,8 @@ JavaObject DesktopAndroidBridge::Call(JavaObject object, const std::string& meth
         Unknown("Intent." + method);
         return {};
     }
-    return object;
+    // As in Java, the setters return the intent itself.
+    return Hand(target);
 }
 
 } // namespace engine

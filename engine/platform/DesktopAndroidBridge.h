@@ -2,7 +2,10 @@
 
 #include "engine/platform/AndroidBridge.h"
 
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,11 @@ struct SentIntent {
 
 // The desktop stand-in for the Android bridge. It models the few classes the game uses,
 // android.content.Intent (its ACTION_SEND, EXTRA_STREAM and EXTRA_TEXT, setAction, putExtra, setType,
-// createChooser), android.net.Uri (parse) and the activity (startActivity), and records each intent an
-// activity is started with, logging it. Anything else is logged as unknown and returns none.
+// createChooser), android.net.Uri (parse) and the activity (startActivity), and records the intent an
+// activity was last started with, logging each. Anything else is logged as unknown and returns none.
+// As on a device, every object a call returns comes with a handle of its own (an Intent's setters return
+// the intent under a new one), which names it until released; an object lives while a handle or another
+// object holds it.
 class DesktopAndroidBridge : public AndroidBridge {
 public:
     JavaObject NewObject(const std::string& className) override;
@@ -29,29 +35,38 @@ public:
                           const std::vector<JavaValue>& arguments) override;
     JavaObject Call(JavaObject object, const std::string& method,
                     const std::vector<JavaValue>& arguments) override;
-    JavaObject CurrentActivity() override { return activity; }
+    JavaObject CurrentActivity() override;
+    void Release(JavaObject object) override;
     bool HasShareSheet() const override { return false; }
 
-    const std::vector<SentIntent>& startedIntents() const { return started; }
+    // The intent of the latest startActivity, none before the first.
+    const SentIntent* lastStartedIntent() const { return lastStarted ? &*lastStarted : nullptr; }
+    int startedIntentCount() const { return startedCount; }
+    // Handles handed out and not yet released.
+    std::size_t heldObjects() const { return handles.size(); }
 
 private:
     struct Modelled {
         std::string className;
         SentIntent intent;
-        // A Uri's text, or a chooser's intent.
+        // A Uri's text.
         std::string text;
-        JavaObject target;
+        // A chooser's intent.
+        std::shared_ptr<const Modelled> offered;
     };
+    using ModelledObject = std::shared_ptr<Modelled>;
 
-    JavaObject Add(Modelled object);
-    Modelled* Find(JavaObject object);
-    std::string TextOf(const JavaValue& value);
+    JavaObject Hand(ModelledObject object);
+    ModelledObject Find(JavaObject object) const;
+    std::string TextOf(const JavaValue& value) const;
     void Unknown(const std::string& what) const;
+    void StartActivity(const Modelled& chooser);
 
-    std::map<int, Modelled> objects;
+    std::map<int, ModelledObject> handles;
     int nextId = 1;
-    JavaObject activity = Add({"android.app.Activity", {}, {}, {}});
-    std::vector<SentIntent> started;
+    const ModelledObject activity = std::make_shared<Modelled>(Modelled{"android.app.Activity", {}, {}, {}});
+    std::optional<SentIntent> lastStarted;
+    int startedCount = 0;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/platform/AdOverlay.h"
 #include "engine/platform/DelayedTasks.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/MainThread.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ const Reward TestReward{"test reward", 1};
 SimulatedAd::SimulatedAd(AdSender adSender, const DesktopAdvertisingSettings& settings,
                          std::weak_ptr<DelayedTasks> networkThread)
     : format(adSender.format), loadLatency(settings.loadLatency), showLength(settings.showLength),
-      offline(settings.offline), fill(settings.fillRate), generator(settings.seed),
-      network(std::move(networkThread)), sender(std::move(adSender)) {}
+      bannerRetryDelay(settings.bannerRetryDelay), offline(settings.offline), fill(settings.fillRate),
+      generator(settings.seed), network(std::move(networkThread)), sender(std::move(adSender)) {}
 
 template <class Callback, class Args>
 void SimulatedAd::Notify(Callback RewardedAdListener::*callback, const Args& args) {
@@ -71,6 +72,35 @@ void SimulatedAd::Request(const std::string& adUnitId) {
             self->CompleteLoad(request, filled, failure);
         }
     });
+    if (format == AdFormat::Banner && !filled) {
+        ScheduleBannerRetry(request);
+    }
+}
+
+// Due on the network's thread once the failure has been reported and the delay has passed; the request
+// itself is made on the main thread.
+void SimulatedAd::ScheduleBannerRetry(std::uint64_t request) {
+    Post(loadLatency + bannerRetryDelay, [weakSelf = weak_from_this(), request] {
+        MainThread::Post([weakSelf, request] {
+            if (const std::shared_ptr<SimulatedAd> self = weakSelf.lock()) {
+                self->RetryBanner(request);
+            }
+        });
+    });
+}
+
+void SimulatedAd::RetryBanner(std::uint64_t request) {
+    std::string adUnitId;
+    {
+        std::lock_guard lock(mutex);
+        if (withdrawn || request != currentRequest) {
+            return;
+        }
+        adUnitId = sender.adUnitId;
+    }
+    if (!network.expired()) {
+        Request(adUnitId);
+    }
 }
 
 void SimulatedAd::Post(std::chrono::milliseconds delay, std::function<void()> task) {

@@ -24,7 +24,7 @@ class DelayedTasks;
 //
 // Request, Show, ShowBanner and Withdraw are called on the main thread, which alone posts to the network's
 // thread: a task there never holds the thread itself, so the client's destructor is always the one that
-// joins it.
+// joins it. A banner's retry after a failed load is therefore handed back to the main thread to request.
 class SimulatedAd : public std::enable_shared_from_this<SimulatedAd> {
 public:
     SimulatedAd(AdSender sender, const DesktopAdvertisingSettings& settings,
@@ -50,6 +50,8 @@ private:
     };
 
     void Post(std::chrono::milliseconds delay, std::function<void()> task);
+    void ScheduleBannerRetry(std::uint64_t request);
+    void RetryBanner(std::uint64_t request);
     void PutBannerOnScreen();
     std::string KindName() const;
 
@@ -65,6 +67,7 @@ private:
     const AdFormat format;
     const std::chrono::milliseconds loadLatency;
     const std::chrono::milliseconds showLength;
+    const std::chrono::milliseconds bannerRetryDelay;
     const bool offline;
     std::bernoulli_distribution fill;
     std::minstd_rand generator;

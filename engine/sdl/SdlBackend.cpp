@@ -7,6 +7,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlPngFile.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Screen.h"
 
@@ -156,8 +157,8 @@ void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
     SurfacePtr surface = RenderToSurface(request.superSize);
     if (!surface) {
         result.error = "the frame could not be read back";
-    } else if (IMG_SavePNG(surface.get(), request.path.c_str()) != 0) {
-        result.error = IMG_GetError();
+    } else {
+        result.error = SdlPngFile::Write(*surface, request.path);
     }
     if (!result.written()) {
         Log::Error("Cannot write the screen capture " + request.path.string() + ": " + result.error);

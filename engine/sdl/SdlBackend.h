@@ -57,8 +57,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //                  ad network's banner and full-screen ads (SdlAdOverlay), which take the input that lands
 //                  on them before the game does. Then the frame is presented, and the backend waits until
 //                  the frame before it is done (SdlFrameThrottle).
-//   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG;
-//                  each one's result is kept in captureResults(), and a failure is also logged as an error.
+//   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG
+//                  (SdlPngFile: a symbolic link in a file's place is refused); each one's result is kept in
+//                  captureResults(), and a failure is also logged as an error.
 // Opening it also installs its font's metrics for text layout and its audio device (silent, after one log
 // line, without an audio device); the engine is given it with Engine::SetFrameStages, or by RunFrameLoop.
 class SdlBackend : public FrameStages {

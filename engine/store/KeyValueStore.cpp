@@ -6,19 +6,27 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kFileName = "store.sqlite";
+// A damaged file is moved to its name with this and a UTC time after it.
+constexpr const char* kAsideInfix = ".damaged-";
+constexpr const char* kMovedCompanions[] = {"-wal", "-shm"};
 constexpr int kSchemaVersion = 1;
 
 // STRICT with an ANY column keeps every value exactly as bound, so a value's storage class is its slot type
@@ -52,6 +60,8 @@ struct Connection {
     std::string name;
     // Set by a failed write and cleared by the next one that succeeds.
     bool writesFailing = false;
+    // The file was found deleted or moved away while the store used it; reported once.
+    bool fileGone = false;
     Database db;
     Statement select;
     Statement upsert;
@@ -61,6 +71,8 @@ struct Connection {
 
 std::unique_ptr<Connection> current;
 std::function<void()> commitListener;
+// The copy a damaged file was moved to since the store was opened, until the game takes it.
+std::optional<std::filesystem::path> setAsideCopy;
 
 // Resets a cached statement when a call is done with it: no read transaction stays open and no binding
 // outlives the caller's strings (keys and values are bound without copying).
@@ -137,8 +149,10 @@ void EnsureSchema(sqlite3* db) {
 
 Database OpenDatabase(const std::string& location) {
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // NOFOLLOW refuses a symbolic link in the file's name and in those of its -wal, -shm and -journal, so
+    // no write of the store goes through a link planted there.
+    const int code = sqlite3_open_v2(
+        location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database db(raw);
     if (code != SQLITE_OK) {
         throw StoreFailure{code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
@@ -204,28 +218,103 @@ std::string UtcStamp() {
     return text;
 }
 
+// A name nothing holds, not even a link (which the rename would replace).
 std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + UtcStamp();
+    const std::string base = file.string() + kAsideInfix + UtcStamp();
     std::filesystem::path candidate = base;
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(candidate, error); ++n) {
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, error)); ++n) {
         candidate = base + "-" + std::to_string(n);
     }
     return candidate;
 }
 
-// Renames the file and then its companions; a companion left behind could be replayed into the fresh store,
-// so failing to move one fails the whole move.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// Renames the file and then its companions (a link among them as the link itself); a companion left behind
+// could be replayed into the fresh store, so failing to move one fails the whole move.
 bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
                std::error_code& error) {
     std::filesystem::rename(file, aside, error);
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : kMovedCompanions) {
         const std::filesystem::path companion = file.string() + suffix;
-        if (!error && std::filesystem::exists(companion, error)) {
+        if (!error && Exists(companion)) {
             std::filesystem::rename(companion, aside.string() + suffix, error);
         }
     }
     return !error;
+}
+
+// Where a copy's name (what follows the infix) puts it among the others: its UTC time, then the number
+// AsideName gave it (1 for none). None for a name AsideName does not make, a companion's among them.
+std::optional<std::pair<std::string, int>> CopyOrder(const std::string& suffix) {
+    static const std::regex copyName(R"((\d{8}T\d{6}Z)(?:-(\d{1,6}))?)");
+    std::smatch match;
+    if (!std::regex_match(suffix, match, copyName)) {
+        return std::nullopt;
+    }
+    return std::pair{match[1].str(), match[2].matched ? std::stoi(match[2].str()) : 1};
+}
+
+// Every damaged start leaves a copy. The oldest may hold the only real progress and the newest is this
+// start's, so those two stay and the ones between go, with their companions. Files under such names that
+// AsideName did not make (a link, a name the player gave) are not the store's and stay.
+void RemoveCopiesBetween(const std::filesystem::path& file, const std::filesystem::path& newest) {
+    const std::string prefix = file.filename().string() + kAsideInfix;
+    std::vector<std::pair<std::pair<std::string, int>, std::filesystem::path>> copies;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !std::filesystem::is_regular_file(entry.symlink_status(error))) {
+            continue;
+        }
+        if (const auto order = CopyOrder(name.substr(prefix.size()))) {
+            copies.emplace_back(*order, entry.path());
+        }
+    }
+    if (copies.empty()) {
+        return;
+    }
+    const auto oldest = std::min_element(copies.begin(), copies.end());
+    for (auto copy = copies.begin(); copy != copies.end(); ++copy) {
+        if (copy == oldest || copy->second.filename() == newest.filename()) {
+            continue;
+        }
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const std::filesystem::path path = copy->second.string() + suffix;
+            if (Exists(path) && !std::filesystem::remove(path, error)) {
+                Log::Warning("KeyValueStore: cannot remove the old copy " + path.string() + " (" +
+                             error.message() + ")");
+            }
+        }
+    }
+}
+
+// SQLite says only that a file cannot be opened when its name, or a companion's, is a symbolic link.
+std::string ReasonFor(const std::filesystem::path& file, const StoreFailure& failure) {
+    if ((failure.code & 0xff) == SQLITE_CANTOPEN) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const std::filesystem::path path = file.string() + suffix;
+            std::error_code error;
+            if (std::filesystem::is_symlink(path, error)) {
+                return path.string() + " is a symbolic link";
+            }
+        }
+    }
+    return failure.message;
+}
+
+// SQLite's NOFOLLOW refuses a link anywhere in the path, but the data folder and the folders above it may
+// be links (players keep their data elsewhere that way), so the store is opened under the folder's real
+// path, where only a link in the file's own name, or a companion's, is refused.
+std::string Location(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical(file.parent_path(), error);
+    return error ? file.string() : (folder / file.filename()).string();
 }
 
 std::unique_ptr<Connection> ReplaceDamaged(const std::filesystem::path& file, const StoreFailure& failure) {
@@ -238,10 +327,12 @@ std::unique_ptr<Connection> ReplaceDamaged(const std::filesystem::path& file, co
     }
     Log::Error("KeyValueStore: " + file.string() + " is not a usable store (" + failure.message +
                "); moved it to " + aside.string() + " and started a fresh store");
+    setAsideCopy = aside;
+    RemoveCopiesBetween(file, aside);
     try {
-        return OpenConnection(file.string(), file.string());
+        return OpenConnection(Location(file), file.string());
     } catch (const StoreFailure& again) {
-        return FallBackToMemory(file, again.message);
+        return FallBackToMemory(file, ReasonFor(file, again));
     }
 }
 
@@ -258,10 +349,10 @@ std::unique_ptr<Connection> OpenStore() {
     std::error_code error;
     const bool existed = std::filesystem::exists(file, error);
     try {
-        return OpenConnection(file.string(), file.string());
+        return OpenConnection(Location(file), file.string());
     } catch (const StoreFailure& failure) {
         if (!existed || !IsDamaged(failure)) {
-            return FallBackToMemory(file, failure.message);
+            return FallBackToMemory(file, ReasonFor(file, failure));
         }
         return ReplaceDamaged(file, failure);
     }
@@ -319,6 +410,20 @@ void NotifyCommit() {
     }
 }
 
+// A store whose file is deleted while it is open (its data folder removed, say) goes on reading and writing
+// the open file, which no longer has a name: nothing written reaches a later session. Said once; the
+// session keeps its values.
+void CheckFileStillThere(Connection& store) {
+    int moved = 0;
+    if (store.fileGone ||
+        sqlite3_file_control(store.db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) {
+        return;
+    }
+    store.fileGone = true;
+    Log::Error("KeyValueStore: " + store.name +
+               " is gone (deleted or moved while the game runs); values are kept in memory for this session");
+}
+
 // A full or failing disk fails every write until it has room again, so only the first failure of a streak
 // is reported: one fault, one error.
 void ReportWrite(Connection& store, bool written, const std::string& what) {
@@ -331,6 +436,7 @@ void ReportWrite(Connection& store, bool written, const std::string& what) {
     }
     store.writesFailing = !written;
     if (written) {
+        CheckFileStillThere(store);
         NotifyCommit();
     }
 }
@@ -362,9 +468,8 @@ int KeyValueStore::GetInt(const std::string& key, int defaultValue) {
 float KeyValueStore::GetFloat(const std::string& key, float defaultValue) {
     return Get(key, SQLITE_FLOAT, defaultValue, [&](const Connection& store, sqlite3_stmt* s) {
         const double value = sqlite3_column_double(s, 0);
-        // An infinity fits: SetFloat stores a float's infinity as it is.
-        if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
-            ReportOutOfRange(store, key, FormatNumber(value), "a float");
+        if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+            ReportOutOfRange(store, key, FormatNumber(value), "a finite float");
             return defaultValue;
         }
         return static_cast<float>(value);
@@ -383,9 +488,10 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
 }
 
 void KeyValueStore::SetFloat(const std::string& key, float value) {
-    // SQLite turns NaN into NULL, which would silently erase the slot's type.
-    if (std::isnan(value)) {
-        Log::Error("KeyValueStore: cannot store NaN under '" + key + "' in " + FilePath().string());
+    // No saved number of the game's is meant to be infinite, and SQLite turns NaN into NULL.
+    if (!std::isfinite(value)) {
+        Log::Error("KeyValueStore: cannot store " + FormatNumber(value) + " under '" + key + "' in " +
+                   FilePath().string() + ": only finite numbers are stored");
         return;
     }
     Write(&Connection::upsert, "write", key, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
@@ -411,12 +517,18 @@ void KeyValueStore::DeleteAll() {
     ReportWrite(store, sqlite3_step(store.removeAll.get()) == SQLITE_DONE, "delete all keys");
 }
 
+std::optional<std::filesystem::path> KeyValueStore::TakeSetAsideCopy() {
+    Store();
+    return std::exchange(setAsideCopy, std::nullopt);
+}
+
 void KeyValueStore::SetCommitListener(std::function<void()> listener) {
     commitListener = std::move(listener);
 }
 
 void KeyValueStore::Close() {
     current.reset();
+    setAsideCopy.reset();
 }
 
 std::filesystem::path KeyValueStore::FilePath() {

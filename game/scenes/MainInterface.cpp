@@ -18,6 +18,7 @@
 #include "game/settings/SceneSettings.h"
 #include "game/share/NativeShare.h"
 #include "game/share/ScreenShot.h"
+#include "game/startup/ProgressSetAsideNotice.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/BackNavigation.h"
 #include "game/ui/GameScreen.h"
@@ -286,6 +287,7 @@ Notice* AddNotice(Transform* canvas, const InterfaceKit& kit) {
     notice->panel = panel;
     notice->label =
         kit.Label("Text", panel->transform(), {Centre, {}, {880, 120}}, "", Theme::BodySize, Theme::Card);
+    panel->gameObject()->AddComponent<ProgressSetAsideNotice>()->notice = notice;
     return notice;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/runtime/Application.h"
 #include "game/settings/LocalizationKeys.h"
 
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -36,6 +38,30 @@ private:
     engine::Ref<NativeShare> owner;
 };
 
+// The handles the bridge gives one share, released together at its end.
+class BridgeHandles {
+public:
+    explicit BridgeHandles(engine::AndroidBridge& bridge) : bridge(bridge) {}
+    ~BridgeHandles() {
+        for (const engine::JavaObject handle : held) {
+            bridge.Release(handle);
+        }
+    }
+    BridgeHandles(const BridgeHandles&) = delete;
+    BridgeHandles& operator=(const BridgeHandles&) = delete;
+
+    engine::JavaObject operator()(engine::JavaObject handle) {
+        if (handle) {
+            held.push_back(handle);
+        }
+        return handle;
+    }
+
+private:
+    engine::AndroidBridge& bridge;
+    std::vector<engine::JavaObject> held;
+};
+
 } // namespace
 
 void NativeShare::Share() {
@@ -62,20 +88,22 @@ engine::Routine NativeShare::ShareRoutine() {
     co_await engine::WaitForSecondsRealtime{SheetSeconds};
 }
 
-// The type is the file's own, image/png.
+// The type is the file's own, image/png. Every handle the bridge gives is released once the sheet has been
+// asked for, so a share leaves nothing behind on the bridge.
 void NativeShare::SendIntent(const std::string& path) {
     engine::AndroidBridge& bridge = engine::Android::Bridge();
-    const engine::JavaObject intent = bridge.NewObject(Intent);
-    bridge.Call(intent, "setAction", {bridge.GetStaticString(Intent, "ACTION_SEND")});
-    const engine::JavaObject uri = bridge.CallStatic("android.net.Uri", "parse", {"file://" + path});
-    bridge.Call(intent, "putExtra", {bridge.GetStaticString(Intent, "EXTRA_STREAM"), uri});
-    bridge.Call(intent, "putExtra",
-                {bridge.GetStaticString(Intent, "EXTRA_TEXT"),
-                 (Russian() ? russianMessage : englishMessage) + messageSuffix});
-    bridge.Call(intent, "setType", {std::string("image/png")});
+    BridgeHandles hold(bridge);
+    const engine::JavaObject intent = hold(bridge.NewObject(Intent));
+    hold(bridge.Call(intent, "setAction", {bridge.GetStaticString(Intent, "ACTION_SEND")}));
+    const engine::JavaObject uri = hold(bridge.CallStatic("android.net.Uri", "parse", {"file://" + path}));
+    hold(bridge.Call(intent, "putExtra", {bridge.GetStaticString(Intent, "EXTRA_STREAM"), uri}));
+    hold(bridge.Call(intent, "putExtra",
+                     {bridge.GetStaticString(Intent, "EXTRA_TEXT"),
+                      (Russian() ? russianMessage : englishMessage) + messageSuffix}));
+    hold(bridge.Call(intent, "setType", {std::string("image/png")}));
     const engine::JavaObject chooser =
-        bridge.CallStatic(Intent, "createChooser", {intent, Russian() ? russianTitle : englishTitle});
-    bridge.Call(bridge.CurrentActivity(), "startActivity", {chooser});
+        hold(bridge.CallStatic(Intent, "createChooser", {intent, Russian() ? russianTitle : englishTitle}));
+    hold(bridge.Call(hold(bridge.CurrentActivity()), "startActivity", {chooser}));
 }
 
 } // namespace game

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,4 +100,67 @@ TEST(Demo, AScreenshotThatCannotBeWrittenFailsTheDemo) {
     for (const std::filesystem::path& shot : demo.ListedScreenshots()) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
     }
+}
+
+// Links planted in the data folder, each to a file of the player's or to none: the game writes through
+// none of them. The store then runs in memory, the events go to the log only and the folder is locked
+// through itself, each with an error naming the link; the demo plays on until the shared screenshot, which
+// it cannot write, and fails there as for any screenshot it cannot write.
+TEST(Demo, LinksPlantedInTheDataFolderAreNeverWrittenThrough) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    const std::filesystem::path outside = folder.path() / "outside";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "photo.png") << "the player's photo";
+    std::ofstream(outside / "notes.txt") << "the player's notes";
+    std::ofstream(outside / "other.sqlite") << "the player's database";
+    std::filesystem::create_symlink(outside / "photo.png", data / "screenshot.png");
+    std::filesystem::create_symlink(outside / "notes.txt", data / "analytics.jsonl");
+    std::filesystem::create_symlink(outside / "other.sqlite", data / "store.sqlite");
+    std::filesystem::create_symlink(outside / "created.lock", data / "run.lock");
+    GameProcess demo(folder.path(), {"--demo", "--seed", "5", "--data-dir", "data"});
+    const int status = demo.Wait();
+    const std::string output = demo.Output();
+
+    EXPECT_EQ(ExitCode(status), 1) << output;
+    EXPECT_NE(output.find("pixel-cloud: the demo failed: cannot write the screenshot " +
+                          (data / "screenshot.png").string() + ": it is a symbolic link"),
+              NotFound)
+        << output;
+    for (const std::string& error :
+         {"KeyValueStore: cannot use " + (data / "store.sqlite").string() + " (" +
+              (data / "store.sqlite").string() + " is a symbolic link)",
+          "Analytics: cannot write the event file " + (data / "analytics.jsonl").string() +
+              " (it is a symbolic link)",
+          "Cannot use the lock file " + (data / "run.lock").string() + " (it is a symbolic link)"}) {
+        EXPECT_NE(output.find(error), NotFound) << error << "\n" << output;
+    }
+    std::map<std::string, std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(outside)) {
+        std::ifstream in(entry.path());
+        kept[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"notes.txt", "the player's notes"},
+                                                        {"other.sqlite", "the player's database"},
+                                                        {"photo.png", "the player's photo"}}));
+}
+
+// The demo's screenshot folder in the data folder is the game's own name: a link there is refused and the
+// demo does not start.
+TEST(Demo, AScreenshotFolderThatIsALinkInTheDataFolderIsRefused) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(folder.path() / "elsewhere");
+    std::filesystem::create_directory_symlink(folder.path() / "elsewhere", data / "screenshots");
+    GameProcess demo(folder.path(), {"--demo", "--seed", "5", "--data-dir", "data"});
+    const int status = demo.Wait();
+    const std::string output = demo.Output();
+    EXPECT_EQ(ExitCode(status), 1) << output;
+    EXPECT_NE(output.find("pixel-cloud: cannot create the screenshot folder " +
+                          (data / "screenshots").string() + ": it is a symbolic link"),
+              NotFound)
+        << output;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "elsewhere"));
 }

@@ -3,10 +3,15 @@
 // the store naming the file and the reason. A damaged store is moved aside and a fresh one takes the run's
 // writes; a readable store is never moved aside or changed. Under root the game runs without the
 // capabilities that override file permissions, so the permission cases bite wherever the test runs.
+#include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/SaveKeys.h"
+#include "game/gallery/GalleryPosition.h"
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/StoreFile.h"
+#include "tests/support/MainSceneRun.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +23,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -248,4 +255,31 @@ TEST(ReadOnlyDataFolder, StillKeepsASecondGameAway) {
         << second.standardError();
     first.Signal(SIGTERM);
     EXPECT_EQ(reliability::ExitCode(first.Wait()), 128 + SIGTERM) << first.standardError();
+}
+
+// A gallery position that is not a finite number, as older builds could store, is damaged: the gallery
+// starts at its top with one error naming the key, rather than scrolled to infinity and showing no cell.
+TEST(DamagedValue, AnInfiniteGalleryPositionStartsTheGalleryAtItsTop) {
+    testing_support::TempFolder data;
+    MakeStore(data.path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data.path() / "store.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "INSERT INTO entries VALUES ('pc_PositionGallery', 1e999)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    testing_support::MainSceneRun game(data.path());
+    const auto* position = engine::FindFirstObjectByType<game::GalleryPosition>();
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition.y,
+              game::SaveKeys::PositionGallery.defaultValue());
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : game.run.log().Lines()) {
+        if (line.level == engine::LogLevel::Error) {
+            errors.push_back(line.message);
+        }
+    }
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("damaged value under 'pc_PositionGallery'"), std::string::npos) << errors[0];
 }

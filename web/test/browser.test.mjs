@@ -284,3 +284,39 @@ test('the page opens the configured store page in a new tab and no other address
     assert.deepEqual(errors, [`[error] Addresses: "${other}" is not a configured address; it is not opened`]);
     await context.close();
 });
+
+// The page passes the ad network every setting the desktop passes: content whose settings say adOffline
+// gets an offline network. The settings file is changed in the page's file system before the game starts.
+test('the adOffline setting takes the simulated ad network offline', async () => {
+    const context = await browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+        let module;
+        Object.defineProperty(window, 'Module', {
+            configurable: true,
+            get: () => module,
+            set: (value) => {
+                module = value;
+                const initialized = value.onRuntimeInitialized;
+                if (!initialized || initialized.offlineSettings) {
+                    return;
+                }
+                value.onRuntimeInitialized = () => {
+                    const file = '/content/settings.json';
+                    const settings = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
+                    FS.writeFile(file, JSON.stringify({ ...settings, adOffline: true }));
+                    initialized();
+                };
+                value.onRuntimeInitialized.offlineSettings = true;
+            },
+        });
+    });
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    await page.goto(served.address);
+    const started = await WaitFor('the ad network to start', () =>
+        lines.find((line) => line.includes('Advertising: the simulated network serves test ads')),
+    );
+    assert.match(started, /it is offline, so every request fails/);
+    await context.close();
+});

@@ -134,6 +134,28 @@ TEST(RunServices, AFolderThatCannotBeUsedIsRefusedNamingIt) {
     }
 }
 
+// A link planted in the lock file's place is not followed (a dangling one would have its target created):
+// the run says so, naming it, and holds the folder through the folder itself, so a second run is still
+// refused.
+TEST(RunServices, ALinkInPlaceOfTheLockFileIsNeverFollowed) {
+    TempFolder folder;
+    const std::filesystem::path saves = folder.path() / "saves";
+    std::filesystem::create_directory(saves);
+    std::filesystem::create_symlink(folder.path() / "elsewhere", saves / "run.lock");
+    Engine engine;
+    LogCapture log;
+    {
+        RunServices run({saves, 1, std::nullopt});
+        EXPECT_EQ(StartError({saves, 1, std::nullopt}),
+                  "the game is already running with that folder: " + saves.string());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere"));
+    EXPECT_TRUE(std::filesystem::is_symlink(saves / "run.lock"));
+    EXPECT_TRUE(log.Contains("Cannot use the lock file " + (saves / "run.lock").string() +
+                             " (it is a symbolic link); the folder itself is locked"))
+        << ::testing::PrintToString(log.Messages());
+}
+
 // Every static service a run changed is as a fresh process has it once the run ends, so nothing of one run
 // reaches the next.
 TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <regex>
 
@@ -80,10 +81,42 @@ TEST_F(DesktopAnalyticsTest, AnEventFileThatCannotBeOpenedIsReportedOnceAndEvent
     DesktopAnalytics analytics(path);
     analytics.DesignEvent("One");
     analytics.DesignEvent("Two");
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Analytics: design event One",
-                                                        "Analytics: cannot write the event file " +
-                                                            path.string() + "; events go to the log only",
-                                                        "Analytics: design event Two"}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"Analytics: design event One",
+                                        "Analytics: cannot write the event file " + path.string() +
+                                            " (No such file or directory); events go to "
+                                            "the log only",
+                                        "Analytics: design event Two"}));
+}
+
+// A link planted in the event file's place, to a file or to none, is refused rather than appended through.
+TEST_F(DesktopAnalyticsTest, ALinkInPlaceOfTheEventFileIsNeverFollowed) {
+    TempFolder folder;
+    const std::filesystem::path target = folder.path() / "player's file";
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling" : "to a file");
+        std::filesystem::remove(target);
+        if (!dangling) {
+            std::ofstream(target) << "the player's";
+        }
+        const std::filesystem::path path = folder.path() / (dangling ? "dangling.jsonl" : "events.jsonl");
+        std::filesystem::create_symlink(target, path);
+        LogCapture log;
+        DesktopAnalytics analytics(path);
+        analytics.DesignEvent("One");
+        analytics.DesignEvent("Two");
+        EXPECT_EQ(log.Messages(),
+                  (std::vector<std::string>{"Analytics: design event One",
+                                            "Analytics: cannot write the event file " + path.string() +
+                                                " (it is a symbolic link); events go to the "
+                                                "log only",
+                                            "Analytics: design event Two"}));
+        EXPECT_EQ(std::filesystem::exists(target), !dangling);
+        if (!dangling) {
+            std::ifstream in(target);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's");
+        }
+    }
 }
 
 TEST(Analytics, TheDesktopClientServesUntilAnotherIsSetAndComesBackWithNone) {

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -340,4 +342,66 @@ TEST(DesktopAdvertising, OnTheMainThreadCallbacksArriveInTheFramesAfterTheLatenc
     run.Step(2);
     EXPECT_EQ(calls,
               (std::vector<std::string>{"loaded in frame 3", "opening in frame 4", "closed in frame 5"}));
+}
+
+// A real network's banner view loads again by itself a while after a failed load, for as long as the view
+// exists, and the facade asks for a banner only once: so does the simulated one, else a banner that failed
+// once would never come back. Full-screen ads are asked for again by their owner and do not retry.
+TEST(DesktopAdvertising, ABannerThatFailedToLoadLoadsAgainAfterTheDelayWhileItsViewExists) {
+    testing_support::TestEngine run;
+    run.frameSeconds = 0.1f;
+    DesktopAdvertisingSettings settings = Instant(0.5);
+    settings.loadLatency = 200ms;
+    settings.bannerRetryDelay = 2s;
+    settings.thread = AdNetworkThread::Main;
+    settings.seed = 2;
+    DesktopAdvertising network(settings);
+    std::vector<std::pair<std::string, float>> calls;
+    const auto record = [&](std::string kind) {
+        return AdListener{
+            .loaded =
+                [&calls, kind](const AdSender&, const AdEventArgs&) {
+                    calls.emplace_back(kind + " loaded", Time::unscaledTime());
+                },
+            .failedToLoad =
+                [&calls, kind](const AdSender&, const AdFailedToLoadEventArgs& args) {
+                    calls.emplace_back(kind + " failed: " + args.message, Time::unscaledTime());
+                },
+        };
+    };
+    std::unique_ptr<BannerView> banner =
+        network.CreateBanner("banner unit", AdSize::SmartBanner, AdPosition::Bottom);
+    banner->SetListener(record("banner"));
+    banner->Show();
+    banner->LoadAd({});
+
+    ASSERT_TRUE(run.StepUntil([] { return AdOverlay::Current().banner.has_value(); }, 600));
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.front().first, "banner failed: no fill") << "the seed gives a failure first";
+    EXPECT_EQ(calls.back().first, "banner loaded");
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        EXPECT_NEAR(calls[i].second - calls[i - 1].second, 2.2f, 0.15f) << "the delay, then the latency";
+    }
+
+    DesktopAdvertisingSettings offline = settings;
+    offline.offline = true;
+    DesktopAdvertising offlineNetwork(offline);
+    calls.clear();
+    banner = offlineNetwork.CreateBanner("banner unit", AdSize::SmartBanner, AdPosition::Bottom);
+    banner->SetListener(record("banner"));
+    banner->LoadAd({});
+    std::unique_ptr<InterstitialAd> interstitial = offlineNetwork.CreateInterstitial("interstitial unit");
+    interstitial->SetListener(record("interstitial"));
+    interstitial->LoadAd({});
+    run.Step(30);
+    const auto failures = [&](const std::string& kind) {
+        return std::count_if(calls.begin(), calls.end(), [&](const auto& call) {
+            return call.first == kind + " failed: no network connection";
+        });
+    };
+    EXPECT_EQ(failures("banner"), 2) << "at 0.2 s and 2.4 s";
+    EXPECT_EQ(failures("interstitial"), 1);
+    banner.reset();
+    run.Step(100);
+    EXPECT_EQ(failures("banner"), 2) << "a view that is gone loads nothing";
 }

@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using testing_support::Black;
 
@@ -126,6 +133,42 @@ TEST_F(WorldRendering, ACaptureThatCannotBeWrittenIsAnErrorNamingTheFile) {
         named = named || message.starts_with("Cannot write the screen capture /nonexistent-folder/shot.png");
     }
     EXPECT_TRUE(named);
+}
+
+// A link planted where the capture goes, to a file or to none, is refused naming the file: neither what it
+// points at is written nor a missing target created. The folder above may be a link.
+TEST_F(WorldRendering, ACaptureInPlaceOfALinkIsRefusedAndALinkedFolderWorks) {
+    Square("green", {0, 0, 0}, Green);
+    const std::filesystem::path data = run.dataFolder();
+    std::ofstream(data / "player.txt") << "the player's";
+    std::filesystem::create_symlink(data / "player.txt", data / "screenshot.png");
+    std::filesystem::create_symlink(data / "missing.png", data / "dangling.png");
+    std::filesystem::create_directory(data / "shots");
+    std::filesystem::create_directory_symlink(data / "shots", data / "linked");
+    ScreenCapture::CaptureScreenshot("screenshot.png");
+    ScreenCapture::CaptureScreenshot("dangling.png");
+    ScreenCapture::CaptureScreenshot("linked/shot.png");
+    run.Step();
+
+    for (const char* name : {"screenshot.png", "dangling.png"}) {
+        EXPECT_TRUE(run.log().Contains("Cannot write the screen capture " + (data / name).string() +
+                                       ": it is a symbolic link"))
+            << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(data / name)) << name;
+    }
+    std::ifstream player(data / "player.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(player), {}), "the player's");
+    EXPECT_FALSE(std::filesystem::exists(data / "missing.png"));
+    SurfacePtr shot(IMG_Load((data / "shots" / "shot.png").c_str()));
+    EXPECT_TRUE(shot) << IMG_GetError();
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"dangling.png", "linked", "player.txt", "run.lock",
+                                               "screenshot.png", "shots"}))
+        << "no temporary file is left";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +54,17 @@ void ExecuteDirectly(const fs::path& file, const char* sql) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// How many copies of damaged stores the folder holds, companions aside.
+int CopiesSetAside(const fs::path& folder) {
+    int copies = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        copies +=
+            name.starts_with("store.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm");
+    }
+    return copies;
 }
 
 std::vector<LogLine> Errors(const LogCapture& capture) {
@@ -93,9 +106,7 @@ TEST_F(KeyValueStoreTest, ValuesOfEachTypeSurviveReopening) {
                                        1.0f / 3.0f,
                                        std::numeric_limits<float>::max(),
                                        std::numeric_limits<float>::lowest(),
-                                       std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::infinity(),
-                                       -std::numeric_limits<float>::infinity()};
+                                       std::numeric_limits<float>::denorm_min()};
     const std::vector<std::string> strings = {"", "plain", "Привет, мир", std::string("nul\0inside", 10),
                                               std::string(100000, 'x')};
     for (size_t i = 0; i < ints.size(); ++i) {
@@ -217,12 +228,18 @@ TEST_F(KeyValueStoreTest, AwkwardKeysAreStoredExactly) {
     EXPECT_TRUE(KeyValueStore::HasKey("it's"));
 }
 
-TEST_F(KeyValueStoreTest, NaNIsRefusedAndTheOldValueKept) {
+TEST_F(KeyValueStoreTest, ANumberThatIsNotFiniteIsRefusedAndTheOldValueKept) {
     KeyValueStore::SetFloat("speed", 1.5f);
-    LogCapture capture;
-    KeyValueStore::SetFloat("speed", std::nanf(""));
-    EXPECT_EQ(Errors(capture).size(), 1u);
-    EXPECT_EQ(KeyValueStore::GetFloat("speed"), 1.5f);
+    for (const float value :
+         {std::nanf(""), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(value);
+        LogCapture capture;
+        KeyValueStore::SetFloat("speed", value);
+        const std::vector<LogLine> errors = Errors(capture);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].message.find("'speed'"), std::string::npos) << errors[0].message;
+        EXPECT_EQ(KeyValueStore::GetFloat("speed"), 1.5f);
+    }
 }
 
 TEST_F(KeyValueStoreTest, TheCommitListenerHearsOfEveryCommittedWriteAndOfNoRefusedOne) {
@@ -313,15 +330,17 @@ TEST_F(KeyValueStoreTest, StoredNumberOutOfRangeReadsAsDamaged) {
     const fs::path file = KeyValueStore::FilePath();
     KeyValueStore::SetInt("score", 1);
     KeyValueStore::Close();
+    // 1e999 is SQLite's way of writing an infinity, which older builds of the game stored.
     ExecuteDirectly(file, "INSERT INTO entries VALUES ('wide', 4294967297), ('below', -2147483649), "
-                          "('huge', 1e300), ('-huge', -1e300)");
+                          "('huge', 1e300), ('-huge', -1e300), ('infinite', 1e999), ('-infinite', -1e999)");
 
     struct OutOfRange {
         const char* key;
         bool isInteger;
     };
-    for (const OutOfRange& value : {OutOfRange{"wide", true}, OutOfRange{"below", true},
-                                    OutOfRange{"huge", false}, OutOfRange{"-huge", false}}) {
+    for (const OutOfRange& value :
+         {OutOfRange{"wide", true}, OutOfRange{"below", true}, OutOfRange{"huge", false},
+          OutOfRange{"-huge", false}, OutOfRange{"infinite", false}, OutOfRange{"-infinite", false}}) {
         SCOPED_TRACE(value.key);
         LogCapture capture;
         // The getter of the value's own type reports it; the other one sees another type and stays quiet.
@@ -475,6 +494,150 @@ TEST_P(KeyValueStoreDamagedTest, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(KeyValueStoreFiles, KeyValueStoreDamagedTest, ::testing::ValuesIn(damageCases),
                          [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// A symbolic link planted where one of the store's files goes is never followed: the session runs in
+// memory with one error naming the link, and what the link points at is neither written nor created.
+TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheStoreOrACompanionIsNeverFollowed) {
+    struct Case {
+        const char* name;
+        bool dangling;
+        // The companions belong to a store in WAL mode; the journal to a first start, which creates the table
+        // in rollback mode.
+        bool withStore;
+        // SQLite takes a journal beside an empty store for a stale one and deletes it, the link and not what
+        // it points at, then goes on.
+        bool refused;
+    };
+    const Case cases[] = {
+        {"store.sqlite", false, false, true},          {"store.sqlite", true, false, true},
+        {"store.sqlite-wal", false, true, true},       {"store.sqlite-wal", true, true, true},
+        {"store.sqlite-shm", false, true, true},       {"store.sqlite-shm", true, true, true},
+        {"store.sqlite-journal", false, false, false}, {"store.sqlite-journal", true, false, true},
+    };
+    const fs::path outside = folder / "outside";
+    fs::create_directory(outside);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.dangling ? ", dangling" : ""));
+        const fs::path data = folder / (std::string(c.name) + (c.dangling ? "-dangling" : "-to-a-file"));
+        fs::create_directory(data);
+        Application::SetPersistentDataPath(data);
+        if (c.withStore) {
+            KeyValueStore::SetInt("score", 5);
+            KeyValueStore::Close();
+        }
+        const fs::path target = outside / data.filename();
+        if (!c.dangling) {
+            WriteBytes(target, "a file of the player's");
+        }
+        fs::create_symlink(target, data / c.name);
+        const std::map<std::string, std::string> before = FolderContents(outside);
+        LogCapture capture;
+
+        KeyValueStore::SetInt("score", 99);
+        EXPECT_EQ(KeyValueStore::GetInt("score"), 99);
+        KeyValueStore::Close();
+
+        EXPECT_EQ(FolderContents(outside), before);
+        EXPECT_EQ(CopiesSetAside(data), 0);
+        const std::vector<LogLine> errors = Errors(capture);
+        if (!c.refused) {
+            EXPECT_TRUE(errors.empty());
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].message.find("cannot use " + (data / "store.sqlite").string() + " "),
+                  std::string::npos)
+            << errors[0].message;
+        EXPECT_NE(errors[0].message.find((data / c.name).string() + " is a symbolic link"), std::string::npos)
+            << errors[0].message;
+        EXPECT_TRUE(fs::is_symlink(data / c.name));
+    }
+}
+
+// Players keep their data folder elsewhere through a link; the link above the store's own name is followed.
+TEST_F(KeyValueStoreTest, AStoreInALinkedDataFolderIsUsedAsAnyOther) {
+    fs::create_directory(folder / "elsewhere");
+    fs::create_directory_symlink(folder / "elsewhere", folder / "linked");
+    Application::SetPersistentDataPath(folder / "linked");
+    LogCapture capture;
+    KeyValueStore::SetInt("score", 3);
+    KeyValueStore::Close();
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 3);
+    EXPECT_TRUE(fs::is_regular_file(folder / "elsewhere" / "store.sqlite"));
+    EXPECT_TRUE(Errors(capture).empty());
+}
+
+// The data folder deleted while the game runs: the first write after it says so, naming the file, and the
+// session goes on keeping what it is given.
+TEST_F(KeyValueStoreTest, AStoreDeletedWhileInUseIsReportedOnceAndTheSessionKeepsItsValues) {
+    const fs::path file = KeyValueStore::FilePath();
+    KeyValueStore::SetInt("score", 1);
+    KeyValueStore::SetString("name", "cloud");
+    fs::remove_all(folder);
+    LogCapture capture;
+
+    KeyValueStore::SetInt("score", 2);
+    KeyValueStore::SetFloat("volume", 0.5f);
+    KeyValueStore::DeleteKey("name");
+    KeyValueStore::SetInt("score", 3);
+
+    EXPECT_EQ(KeyValueStore::GetInt("score"), 3);
+    EXPECT_EQ(KeyValueStore::GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(KeyValueStore::HasKey("name"));
+    const std::vector<LogLine> errors = Errors(capture);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find(file.string() + " "), std::string::npos) << errors[0].message;
+    EXPECT_NE(errors[0].message.find("is gone"), std::string::npos) << errors[0].message;
+}
+
+// Copies of damaged stores, as earlier starts left them: the first may hold the only real progress and the
+// last is the latest, so those two stay and the ones between go, with their companions. Files that are
+// not such copies (a link among them, a name of the player's) are left alone.
+TEST_F(KeyValueStoreTest, OfTheDamagedCopiesOnlyTheOldestAndTheNewestAreKept) {
+    const std::string prefix = "store.sqlite.damaged-";
+    for (const char* stamp : {"20200101T000000Z", "20210101T000000Z", "20210101T000000Z-2",
+                              "20210101T000000Z-10", "20220101T000000Z"}) {
+        WriteBytes(folder / (prefix + stamp), stamp);
+        WriteBytes(folder / (prefix + stamp + "-wal"), "log");
+    }
+    WriteBytes(folder / (prefix + "notes.txt"), "the player's");
+    fs::create_directory(folder / "outside");
+    WriteBytes(folder / "outside" / "kept", "the player's");
+    fs::create_symlink(folder / "outside" / "kept", folder / (prefix + "20230101T000000Z"));
+    WriteBytes(KeyValueStore::FilePath(), std::string(3000, 'Z'));
+    const LogCapture quiet;
+
+    EXPECT_EQ(KeyValueStore::GetInt("score", 3), 3);
+
+    const std::optional<fs::path> setAside = KeyValueStore::TakeSetAsideCopy();
+    ASSERT_TRUE(setAside);
+    EXPECT_EQ(ReadBytes(*setAside), std::string(3000, 'Z'));
+    EXPECT_FALSE(KeyValueStore::TakeSetAsideCopy()) << "reported once";
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (const std::string name = entry.path().filename().string(); name.starts_with(prefix)) {
+            left.push_back(name);
+        }
+    }
+    std::sort(left.begin(), left.end());
+    const std::string newest = setAside->filename().string();
+    std::vector<std::string> expected{prefix + "20200101T000000Z", prefix + "20200101T000000Z-wal",
+                                      prefix + "20230101T000000Z", prefix + "notes.txt", newest};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(ReadBytes(folder / "outside" / "kept"), "the player's");
+}
+
+// Nothing is reported when nothing was set aside, and a report not taken goes with the store's close.
+TEST_F(KeyValueStoreTest, ASetAsideCopyIsReportedOnlyInTheSessionThatMadeIt) {
+    EXPECT_FALSE(KeyValueStore::TakeSetAsideCopy());
+    KeyValueStore::Close();
+    WriteBytes(KeyValueStore::FilePath(), std::string(3000, 'Z'));
+    const LogCapture quiet;
+    KeyValueStore::HasKey("score");
+    KeyValueStore::Close();
+    EXPECT_FALSE(KeyValueStore::TakeSetAsideCopy());
+}
 
 } // namespace
 } // namespace engine

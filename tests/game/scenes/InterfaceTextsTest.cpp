@@ -78,7 +78,8 @@ std::map<const engine::Text*, std::vector<std::string>> RunTimeTexts() {
     if (const auto* notice = engine::FindFirstObjectByType<game::Notice>()) {
         texts[notice->label.get()] = {LocalizationBase::GetText(Keys::NoticePictureRefused).value_or(""),
                                       LocalizationBase::GetText(Keys::NoticeScreenshotSaved).value_or("") +
-                                          "\n" + DesktopScreenshot};
+                                          "\n" + DesktopScreenshot,
+                                      LocalizationBase::GetText(Keys::NoticeProgressSetAside).value_or("")};
     }
     engine::World::Current().activeScene().ForEachObject([&](const engine::GameObject* object) {
         const auto* preview = object->GetComponent<game::PuzzlePreview>();

@@ -36,14 +36,15 @@ TEST_F(Sharing, TheIntentCarriesTheScreenshotAndTheMessageInTheDevicesLanguage) 
         const char* text;
         const char* title;
     };
-    const Case cases[] = {{Language::Russian, "Я создал это в приложении Pixel Cloud", "Куда отправить?"},
-                          {Language::English, "I created this in the application Pixel Cloud", "Where to send?"}};
+    const Case cases[] = {
+        {Language::Russian, "Я создал это в приложении Pixel Cloud", "Куда отправить?"},
+        {Language::English, "I created this in the application Pixel Cloud", "Where to send?"}};
     for (const Case& c : cases) {
         DeviceLanguage::SetOverride(c.language);
         share->Share();
         StepSeconds(1.5f);
-        ASSERT_FALSE(bridge->startedIntents().empty());
-        const SentIntent& sent = bridge->startedIntents().back();
+        ASSERT_TRUE(bridge->lastStartedIntent());
+        const SentIntent& sent = *bridge->lastStartedIntent();
         EXPECT_EQ(sent.action, "android.intent.action.SEND");
         EXPECT_EQ(sent.type, "image/png") << "the file's own type";
         EXPECT_EQ(sent.extras.at("android.intent.extra.TEXT"), c.text);
@@ -63,10 +64,10 @@ TEST_F(Sharing, TwoPressesWithinASecondShareOnceAndTheCaptureIsTwiceTheScreen) {
     EXPECT_EQ(ScreenCapture::pending().front().path, Application::persistentDataPath() / "screenshot.png");
     share->Share();
     StepSeconds(1.5f);
-    EXPECT_EQ(bridge->startedIntents().size(), 1u);
+    EXPECT_EQ(bridge->startedIntentCount(), 1);
     share->Share();
     StepSeconds(1.5f);
-    EXPECT_EQ(bridge->startedIntents().size(), 2u) << "a press after the share has ended shares again";
+    EXPECT_EQ(bridge->startedIntentCount(), 2) << "a press after the share has ended shares again";
 }
 
 TEST_F(Sharing, TheEditorWritesTheCaptureAndOpensNoSheet) {
@@ -74,7 +75,7 @@ TEST_F(Sharing, TheEditorWritesTheCaptureAndOpensNoSheet) {
     share->Share();
     StepSeconds(1);
     EXPECT_EQ(ScreenCapture::pending().size(), 1u);
-    EXPECT_TRUE(bridge->startedIntents().empty());
+    EXPECT_EQ(bridge->startedIntentCount(), 0);
     EXPECT_FALSE(share->isSharing);
     Application::isEditor = false;
 }
@@ -88,5 +89,19 @@ TEST_F(Sharing, AShareStoppedWithItsObjectDoesNotBlockTheNext) {
     EXPECT_FALSE(share->isSharing);
     share->Share();
     StepSeconds(1.5f);
-    EXPECT_EQ(bridge->startedIntents().size(), 1u);
+    EXPECT_EQ(bridge->startedIntentCount(), 1);
+}
+
+// Every object a share is handed through the bridge is released once the share is done, so however often
+// the player shares, the bridge holds nothing between shares and a long run's memory stays flat.
+TEST_F(Sharing, ManySharesLeaveTheBridgeHoldingNothing) {
+    for (int i = 0; i < 50; ++i) {
+        share->Share();
+        StepSeconds(1.5f);
+    }
+    EXPECT_EQ(bridge->startedIntentCount(), 50);
+    EXPECT_EQ(bridge->heldObjects(), 0u);
+    for (const LogLine& line : run.log().Lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.message;
+    }
 }
