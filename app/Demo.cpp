@@ -30,6 +30,8 @@
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
 #include "game/settings/GameSettings.h"
+#include "game/settings/LocalizationBase.h"
+#include "game/settings/LocalizationKeys.h"
 #include "game/startup/LumivaroLogoScript.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/GameScreen.h"
@@ -91,19 +93,27 @@ SDL_Point ToWindow(const engine::SdlWindow& window, Vector2 pixels) {
 
 } // namespace
 
+std::vector<std::filesystem::path> DemoPlayer::screenshots() const {
+    std::vector<std::filesystem::path> written;
+    for (const engine::CaptureResult& capture : captures) {
+        if (capture.written()) {
+            written.push_back(capture.path());
+        }
+    }
+    return written;
+}
+
 void DemoPlayer::Start() {
     StartRoutine(Play());
 }
 
 void DemoPlayer::Update() {
-    const std::vector<engine::CaptureResult>& results = backend->captureResults();
-    while (capturesSeen < results.size()) {
-        const engine::CaptureResult& result = results[capturesSeen++];
+    for (; capturesChecked < captures.size() && !captures[capturesChecked].pending(); ++capturesChecked) {
+        const engine::CaptureResult& result = captures[capturesChecked];
         if (!result.written()) {
-            Fail("cannot write the screenshot " + result.path.string() + ": " + result.error);
+            Fail("cannot write the screenshot " + result.path().string() + ": " + result.error());
             return;
         }
-        shots.push_back(result.path);
     }
 }
 
@@ -565,6 +575,11 @@ engine::Routine DemoPlayer::ShareFromWinScreen() {
         Fail("sharing from the win screen told the player nothing");
         co_return;
     }
+    if (notice->label->text ==
+        game::LocalizationBase::GetText(game::LocalizationKeys::NoticeScreenshotFailed)) {
+        Fail("sharing from the win screen could not save the screenshot");
+        co_return;
+    }
     Capture("05-gallery-picture-shared");
 }
 
@@ -625,7 +640,7 @@ void DemoPlayer::TapOn(const engine::GameObject& element) {
 }
 
 void DemoPlayer::Capture(const std::string& name) {
-    engine::ScreenCapture::CaptureScreenshot(screenshotFolder / (name + ".png"));
+    captures.push_back(engine::ScreenCapture::CaptureScreenshot(screenshotFolder / (name + ".png")));
 }
 
 void DemoPlayer::Fail(std::string text) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/objects/Behaviour.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Animator.h"
 #include "game/gallery/Cell.h"
@@ -37,7 +38,7 @@ public:
     std::filesystem::path screenshotFolder;
 
     // The screenshots the backend has written so far.
-    const std::vector<std::filesystem::path>& screenshots() const { return shots; }
+    std::vector<std::filesystem::path> screenshots() const;
     int picturesSolved() const { return solved; }
     // Empty while the demo goes to plan.
     const std::string& failure() const { return failureText; }
@@ -76,8 +77,9 @@ private:
     void PushButton(bool down);
     void PushMotion(engine::Vector2 to);
 
-    std::vector<std::filesystem::path> shots;
-    std::size_t capturesSeen = 0;
+    // Its captures in the order asked for, which is the order the backend answers them in.
+    std::vector<engine::CaptureResult> captures;
+    std::size_t capturesChecked = 0;
     int solved = 0;
     int finishedCount = 0;
     // The screenshot number of the step under way, which the ads it meets are named after.

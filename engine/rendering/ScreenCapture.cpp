@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize) {
+CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize) {
     DropEarlierRuns();
     if (superSize < 1) {
         Log::Error("Screen capture " + fileName.string() + ": resolution multiplier " +
@@ -17,7 +17,15 @@ void ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int
     }
     const std::filesystem::path path =
         fileName.is_absolute() ? fileName : Application::persistentDataPath() / fileName;
-    queue.push_back({path, superSize});
+    CaptureResult result(std::make_shared<CaptureResult::State>());
+    result.state->path = path;
+    queue.push_back({path, superSize, result});
+    return result;
+}
+
+void ScreenCapture::Finish(const Request& request, std::string error) {
+    request.result.state->error = std::move(error);
+    request.result.state->done = true;
 }
 
 const std::vector<ScreenCapture::Request>& ScreenCapture::pending() {

@@ -1,9 +1,33 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+
+// What became of one capture request: pending until the backend has written the file or failed to. Copies
+// share it, and it is kept only by those who hold it.
+class CaptureResult {
+public:
+    const std::filesystem::path& path() const { return state->path; }
+    bool pending() const { return !state->done; }
+    bool written() const { return state->done && state->error.empty(); }
+    // Why the file was not written; empty while pending and once written.
+    const std::string& error() const { return state->error; }
+
+private:
+    friend class ScreenCapture;
+    struct State {
+        std::filesystem::path path;
+        bool done = false;
+        std::string error;
+    };
+    explicit CaptureResult(std::shared_ptr<State> state) : state(std::move(state)) {}
+
+    std::shared_ptr<State> state;
+};
 
 // Captures of the screen to PNG files. A request made during a frame is written by the backend at the end
 // of that frame, after the end-of-frame routines, from the frame as drawn; one made between frames goes
@@ -13,11 +37,14 @@ public:
     struct Request {
         std::filesystem::path path;
         int superSize = 1;
+        CaptureResult result;
     };
 
     // A relative file name is placed in Application::persistentDataPath(). superSize multiplies the
     // resolution; a value below 1 is logged as an error and the capture is made at 1.
-    static void CaptureScreenshot(const std::filesystem::path& fileName, int superSize = 1);
+    static CaptureResult CaptureScreenshot(const std::filesystem::path& fileName, int superSize = 1);
+    // The backend's answer to a request: written when the error is empty.
+    static void Finish(const Request& request, std::string error);
 
     static const std::vector<Request>& pending();
     // Moves the pending requests of this run into requests (emptied first); requests left from an earlier

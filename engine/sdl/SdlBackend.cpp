@@ -153,17 +153,13 @@ void SdlBackend::EndOfFrame() {
 }
 
 void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
-    CaptureResult result{request.path, {}};
-    SurfacePtr surface = RenderToSurface(request.superSize);
-    if (!surface) {
-        result.error = "the frame could not be read back";
-    } else {
-        result.error = SdlPngFile::Write(*surface, request.path);
+    const SurfacePtr surface = RenderToSurface(request.superSize);
+    std::string error =
+        surface ? SdlPngFile::Write(*surface, request.path) : std::string("the frame could not be read back");
+    if (!error.empty()) {
+        Log::Error("Cannot write the screen capture " + request.path.string() + ": " + error);
     }
-    if (!result.written()) {
-        Log::Error("Cannot write the screen capture " + request.path.string() + ": " + result.error);
-    }
-    results.push_back(std::move(result));
+    ScreenCapture::Finish(request, std::move(error));
 }
 
 SurfacePtr SdlBackend::RenderToSurface(int multiplier) {

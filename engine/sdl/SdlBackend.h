@@ -32,15 +32,6 @@ struct SdlBackendOptions {
     std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
-// A screen capture as the backend wrote it: the file and, when it could not be written, why.
-struct CaptureResult {
-    std::filesystem::path path;
-    // Empty when the file was written.
-    std::string error;
-
-    bool written() const { return error.empty(); }
-};
-
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;
 };
@@ -58,8 +49,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //                  on them before the game does. Then the frame is presented, and the backend waits until
 //                  the frame before it is done (SdlFrameThrottle).
 //   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG
-//                  (SdlPngFile: a symbolic link in a file's place is refused); each one's result is kept in
-//                  captureResults(), and a failure is also logged as an error.
+//                  (SdlPngFile: a symbolic link in a file's place is refused); each one's result goes to
+//                  its requester (engine::CaptureResult), and a failure is also logged as an error.
 // Opening it also installs its font's metrics for text layout and its audio device (silent, after one log
 // line, without an audio device); the engine is given it with Engine::SetFrameStages, or by RunFrameLoop.
 class SdlBackend : public FrameStages {
@@ -76,8 +67,6 @@ public:
 
     SdlWindow& window() { return sdlWindow; }
     bool paused() const { return pauseSent; }
-    // Every capture this backend has written or failed to write, in request order.
-    const std::vector<CaptureResult>& captureResults() const { return results; }
     // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer
     // at 1, off-screen at more) and read back as RGBA32 pixels; none, with a logged error, when the renderer
     // cannot make the surface or the target or read them.
@@ -112,7 +101,6 @@ private:
     SpriteBatch sprites;
     UiBatch uiBatch;
     std::vector<ScreenCapture::Request> captures;
-    std::vector<CaptureResult> results;
     Color32 background{0, 0, 0, 255};
     bool minimized = false;
     bool focused = true;

@@ -44,6 +44,7 @@ inline constexpr const char* AdGrantedDone = "AD_GRANTED_DONE";
 // Notices
 inline constexpr const char* NoticePictureRefused = "NOTICE_PICTURE_REFUSED";
 inline constexpr const char* NoticeScreenshotSaved = "NOTICE_SCREENSHOT_SAVED";
+inline constexpr const char* NoticeScreenshotFailed = "NOTICE_SCREENSHOT_FAILED";
 inline constexpr const char* NoticeProgressSetAside = "NOTICE_PROGRESS_SET_ASIDE";
 // Gallery and puzzle sets
 inline constexpr const char* GameTitle = "GAME_TITLE";
@@ -87,6 +88,7 @@ inline constexpr std::array All{StudioName,
                                 AdGrantedDone,
                                 NoticePictureRefused,
                                 NoticeScreenshotSaved,
+                                NoticeScreenshotFailed,
                                 NoticeProgressSetAside,
                                 GameTitle,
                                 PuzzleSets,

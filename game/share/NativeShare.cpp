@@ -70,22 +70,31 @@ void NativeShare::Share() {
     }
 }
 
-// The capture is taken of the fully drawn frame, then given time to be written before it is shared.
+// The capture is taken of the fully drawn frame, then given time to be written before it is shared. A
+// capture that was not written is not shared: the player is told, and the backend has logged why.
 engine::Routine NativeShare::ShareRoutine() {
     const SharingFlag sharing(*this);
     co_await engine::WaitForEndOfFrame{};
-    engine::ScreenCapture::CaptureScreenshot(ScreenshotFile, 2);
-    const std::filesystem::path path = engine::Application::persistentDataPath() / ScreenshotFile;
+    const engine::CaptureResult capture = engine::ScreenCapture::CaptureScreenshot(ScreenshotFile, 2);
     co_await engine::WaitForSecondsRealtime{WriteSeconds};
     if (engine::Application::isEditor) {
         co_return;
     }
-    SendIntent(path.string());
-    if (!engine::Android::Bridge().HasShareSheet() && notice) {
-        notice->Show(LocalizationBase::GetText(LocalizationKeys::NoticeScreenshotSaved).value_or("") + "\n" +
-                     path.string());
+    if (!capture.written()) {
+        Tell(LocalizationKeys::NoticeScreenshotFailed, "");
+        co_return;
+    }
+    SendIntent(capture.path().string());
+    if (!engine::Android::Bridge().HasShareSheet()) {
+        Tell(LocalizationKeys::NoticeScreenshotSaved, "\n" + capture.path().string());
     }
     co_await engine::WaitForSecondsRealtime{SheetSeconds};
+}
+
+void NativeShare::Tell(const char* textKey, const std::string& detail) const {
+    if (notice) {
+        notice->Show(LocalizationBase::GetText(textKey).value_or("") + detail);
+    }
 }
 
 // The type is the file's own, image/png. Every handle the bridge gives is released once the sheet has been

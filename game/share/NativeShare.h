@@ -23,7 +23,8 @@ public:
     // After the message in either language.
     std::string messageSuffix;
     bool isSharing = false;
-    // Where there is no share sheet (the desktop), it tells the player where the screenshot was saved.
+    // Where there is no share sheet (the desktop), it tells the player where the screenshot was saved; it
+    // tells every player when the screenshot could not be written.
     engine::Ref<Notice> notice;
 
     void Share();
@@ -31,6 +32,7 @@ public:
 private:
     engine::Routine ShareRoutine();
     void SendIntent(const std::string& path);
+    void Tell(const char* textKey, const std::string& detail) const;
 };
 
 } // namespace game

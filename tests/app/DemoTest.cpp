@@ -39,9 +39,9 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
     EXPECT_NE(output.find("Demo: 6 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 38u)
+    EXPECT_EQ(listed.size(), 37u)
         << "the splash's consent and logo, the privacy consent, three shots for each of five pictures and "
-           "two for the hinted one, the shared screenshot and the notice about it, both interstitials, the "
+           "two for the hinted one, the notice about the shared screenshot, both interstitials, the "
            "locked picture with its ad, reward and opening, "
            "the puzzle set twice, the hint's offer, ad and turn, the rate prompt, the gallery, scrolled and "
            "back, the settings\n"
@@ -76,6 +76,7 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
                              "13-settings.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "screenshot.png")) << "the shared screenshot";
     EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite"));
     EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"));
 }
@@ -105,7 +106,7 @@ TEST(Demo, AScreenshotThatCannotBeWrittenFailsTheDemo) {
 // Links planted in the data folder, each to a file of the player's or to none: the game writes through
 // none of them. The store then runs in memory, the events go to the log only and the folder is locked
 // through itself, each with an error naming the link; the demo plays on until the shared screenshot, which
-// it cannot write, and fails there as for any screenshot it cannot write.
+// cannot be written, and fails there once the player has been told.
 TEST(Demo, LinksPlantedInTheDataFolderAreNeverWrittenThrough) {
     TempFolder folder;
     const std::filesystem::path data = folder.path() / "data";
@@ -124,8 +125,12 @@ TEST(Demo, LinksPlantedInTheDataFolderAreNeverWrittenThrough) {
     const std::string output = demo.Output();
 
     EXPECT_EQ(ExitCode(status), 1) << output;
-    EXPECT_NE(output.find("pixel-cloud: the demo failed: cannot write the screenshot " +
-                          (data / "screenshot.png").string() + ": it is a symbolic link"),
+    EXPECT_NE(output.find("Cannot write the screen capture " + (data / "screenshot.png").string() +
+                          ": it is a symbolic link"),
+              NotFound)
+        << output;
+    EXPECT_NE(output.find(
+                  "pixel-cloud: the demo failed: sharing from the win screen could not save the screenshot"),
               NotFound)
         << output;
     for (const std::string& error :

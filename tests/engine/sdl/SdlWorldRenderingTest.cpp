@@ -145,10 +145,15 @@ TEST_F(WorldRendering, ACaptureInPlaceOfALinkIsRefusedAndALinkedFolderWorks) {
     std::filesystem::create_symlink(data / "missing.png", data / "dangling.png");
     std::filesystem::create_directory(data / "shots");
     std::filesystem::create_directory_symlink(data / "shots", data / "linked");
-    ScreenCapture::CaptureScreenshot("screenshot.png");
-    ScreenCapture::CaptureScreenshot("dangling.png");
-    ScreenCapture::CaptureScreenshot("linked/shot.png");
+    const CaptureResult onLink = ScreenCapture::CaptureScreenshot("screenshot.png");
+    const CaptureResult onDangling = ScreenCapture::CaptureScreenshot("dangling.png");
+    const CaptureResult inLinkedFolder = ScreenCapture::CaptureScreenshot("linked/shot.png");
+    EXPECT_TRUE(onLink.pending());
     run.Step();
+
+    EXPECT_FALSE(onLink.written() || onDangling.written()) << "the requester is told";
+    EXPECT_EQ(onLink.error(), "it is a symbolic link");
+    EXPECT_TRUE(inLinkedFolder.written());
 
     for (const char* name : {"screenshot.png", "dangling.png"}) {
         EXPECT_TRUE(run.log().Contains("Cannot write the screen capture " + (data / name).string() +

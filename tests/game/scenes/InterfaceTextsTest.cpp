@@ -79,6 +79,7 @@ std::map<const engine::Text*, std::vector<std::string>> RunTimeTexts() {
         texts[notice->label.get()] = {LocalizationBase::GetText(Keys::NoticePictureRefused).value_or(""),
                                       LocalizationBase::GetText(Keys::NoticeScreenshotSaved).value_or("") +
                                           "\n" + DesktopScreenshot,
+                                      LocalizationBase::GetText(Keys::NoticeScreenshotFailed).value_or(""),
                                       LocalizationBase::GetText(Keys::NoticeProgressSetAside).value_or("")};
     }
     engine::World::Current().activeScene().ForEachObject([&](const engine::GameObject* object) {

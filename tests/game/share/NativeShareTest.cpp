@@ -5,6 +5,10 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/panels/CanvasGroupAnimation.h"
+#include "game/settings/LocalizationBase.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@ using namespace engine;
 namespace {
 
 // A share component with the game's suffix on the desktop bridge, which records what a device is sent.
+// StepSeconds answers the frames' captures as a backend does, written or, given captureError, not.
 struct Sharing : ::testing::Test {
     testing_support::TestEngine run;
     DesktopAndroidBridge* bridge = nullptr;
@@ -25,7 +30,20 @@ struct Sharing : ::testing::Test {
         Android::SetBridge(std::move(installed));
         share->messageSuffix = "Pixel Cloud";
     }
-    void StepSeconds(float seconds) { run.Step(static_cast<int>(seconds * 60) + 1); }
+    void StepSeconds(float seconds) {
+        for (int frame = 0; frame <= static_cast<int>(seconds * 60); ++frame) {
+            run.Step();
+            std::vector<ScreenCapture::Request> requests;
+            ScreenCapture::TakePending(requests);
+            for (const ScreenCapture::Request& request : requests) {
+                ScreenCapture::Finish(request, captureError);
+                ++captures;
+            }
+        }
+    }
+
+    std::string captureError;
+    int captures = 0;
 };
 
 } // namespace
@@ -74,7 +92,7 @@ TEST_F(Sharing, TheEditorWritesTheCaptureAndOpensNoSheet) {
     Application::isEditor = true;
     share->Share();
     StepSeconds(1);
-    EXPECT_EQ(ScreenCapture::pending().size(), 1u);
+    EXPECT_EQ(captures, 1);
     EXPECT_EQ(bridge->startedIntentCount(), 0);
     EXPECT_FALSE(share->isSharing);
     Application::isEditor = false;
@@ -90,6 +108,36 @@ TEST_F(Sharing, AShareStoppedWithItsObjectDoesNotBlockTheNext) {
     share->Share();
     StepSeconds(1.5f);
     EXPECT_EQ(bridge->startedIntentCount(), 1);
+}
+
+// On the desktop, without a share sheet, the notice says where the screenshot went, or that it could not be
+// written; a screenshot that was not written is never shared.
+TEST_F(Sharing, TheNoticeSaysWhetherTheScreenshotWasWrittenAndOnlyAWrittenOneIsShared) {
+    auto* texts = GameObject::Create("Texts")->AddComponent<game::LocalizationBase>();
+    texts->elements = {{"NOTICE_SCREENSHOT_SAVED", "", "Saved to:"},
+                       {"NOTICE_SCREENSHOT_FAILED", "", "Not saved."}};
+    GameObject* panel = GameObject::Create("Notice");
+    panel->AddComponent<CanvasGroup>();
+    auto* notice = panel->AddComponent<game::Notice>();
+    notice->panel = panel->AddComponent<game::CanvasGroupAnimation>();
+    notice->label = panel->AddComponent<Text>();
+    share->notice = notice;
+    DeviceLanguage::SetOverride(Language::English);
+
+    captureError = "the disk is full";
+    share->Share();
+    StepSeconds(1.5f);
+    EXPECT_EQ(bridge->startedIntentCount(), 0);
+    EXPECT_EQ(notice->label->text, "Not saved.");
+    EXPECT_FALSE(share->isSharing);
+
+    captureError.clear();
+    share->Share();
+    StepSeconds(1.5f);
+    EXPECT_EQ(bridge->startedIntentCount(), 1);
+    EXPECT_EQ(notice->label->text,
+              "Saved to:\n" + (Application::persistentDataPath() / "screenshot.png").string());
+    DeviceLanguage::SetOverride(std::nullopt);
 }
 
 // Every object a share is handed through the bridge is released once the share is done, so however often
