@@ -206,11 +206,13 @@ void EventSystem::DeliverDrag(PointerState& state) {
 }
 
 bool EventSystem::BeginDrag(PointerState& state) {
-    if (Vector2::Distance(state.position, state.pressPosition) <= DragThreshold()) {
-        return false;
-    }
     Component* dragHandler = FindReceiver<IDragHandler>(state.pressTarget.get());
     if (!dragHandler) {
+        return false;
+    }
+    const float threshold =
+        dynamic_cast<IDragHandler*>(dragHandler)->usesDragThreshold() ? DragThreshold() : 0;
+    if (Vector2::Distance(state.position, state.pressPosition) <= threshold) {
         return false;
     }
     state.dragging = true;

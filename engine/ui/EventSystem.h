@@ -17,8 +17,9 @@ class GameObject;
 //   press   -> OnPointerDown to the topmost element under the pointer that takes raycasts, and
 //              OnPotentialDrag to the nearest drag handler above it;
 //   moves   -> nothing until the pointer is more than DragThreshold from where it went down, so a tap
-//              that jitters still taps. Then the drag begins, if a drag handler is on the pressed element
-//              or above it: that handler takes the whole drag. When it is not also the press's up handler
+//              that jitters still taps (a drag handler may opt out: usesDragThreshold). Then the drag
+//              begins, if a drag handler is on the pressed element or above it: that handler takes the
+//              whole drag. When it is not also the press's up handler
 //              (a scroll under a button), the press goes up at once (OnPointerUp), so the button lets go.
 //              The handler gets OnBeginDrag, then at most one OnDrag per pointer and frame carrying the
 //              whole movement since the previous drag, the first one since the press, so nothing of a drag

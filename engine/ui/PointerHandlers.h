@@ -46,6 +46,9 @@ class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& event) = 0;
+    // Whether a press must pass EventSystem::DragThreshold before its drag begins, so that a scroll never
+    // clicks. A surface with nothing to click turns from the first pixel instead.
+    virtual bool usesDragThreshold() const { return true; }
 };
 
 class IEndDragHandler {

@@ -35,6 +35,8 @@ public:
     // Assigns rather than accumulates: of several drags between two frames only the last one counts.
     void OnDrag(const engine::PointerEventData& event) override;
     void OnEndDrag(const engine::PointerEventData& event) override;
+    // The surface has nothing to click, so a finger's smallest correction turns the cloud at once.
+    bool usesDragThreshold() const override { return false; }
 
 private:
     float deltaX = 0;

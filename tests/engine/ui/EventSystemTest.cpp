@@ -190,18 +190,42 @@ TEST_F(Pointers, AnElementFillingACanvasWithoutALayoutCoversTheWholeScreen) {
 // On this 540 x 960 screen the threshold is its floor, 8 pixels. A press moves in small steps, one a frame:
 // nothing is dragged until the pointer is past the threshold, and then the first drag carries everything
 // since the press.
-TEST_F(Pointers, ADragBeginsPastTheThresholdWithTheWholeMovementSinceThePress) {
+struct ImmediateSurface : Surface {
+    bool usesDragThreshold() const override { return false; }
+};
+
+TEST_F(Pointers, ADragBeginsPastTheThresholdWithTheWholeMovementSinceThePressUnlessItsHandlerOptsOut) {
     ASSERT_FLOAT_EQ(EventSystem::DragThreshold(), 8);
-    auto* surface = Element("surface", canvas->transform(), {0, 0, 1080, 1920})->AddComponent<Surface>();
-    EventSystem::Press({100, 100});
-    std::vector<std::vector<std::string>> frames;
-    for (float x : {103.0f, 106.0f, 108.0f, 109.0f, 112.0f}) {
-        surface->calls.clear();
-        EventSystem::Move({x, 100});
+    using Frames = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        std::function<Surface*(GameObject*)> add;
+        Frames expected;
+    };
+    const Case cases[] = {
+        {"a scroll",
+         [](GameObject* object) { return object->AddComponent<Surface>(); },
+         {{"down"}, {}, {}, {"drag 9,0"}, {"drag 3,0"}}},
+        {"a surface turned from the first pixel",
+         [](GameObject* object) { return object->AddComponent<ImmediateSurface>(); },
+         {{"down", "drag 1,0"}, {"drag 3,0"}, {"drag 4,0"}, {"drag 1,0"}, {"drag 3,0"}}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        Surface* surface = item.add(Element("surface", canvas->transform(), {0, 0, 1080, 1920}));
+        EventSystem::Press({100, 100});
+        Frames frames;
+        for (float x : {101.0f, 104.0f, 108.0f, 109.0f, 112.0f}) {
+            surface->calls.clear();
+            EventSystem::Move({x, 100});
+            run.Step();
+            frames.push_back(surface->calls);
+        }
+        EventSystem::Release({112, 100});
         run.Step();
-        frames.push_back(surface->calls);
+        surface->gameObject()->SetActive(false);
+        EXPECT_EQ(frames, item.expected);
     }
-    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{{"down"}, {}, {}, {"drag 9,0"}, {"drag 3,0"}}));
 }
 
 // A list of buttons in a scroll: whether a press that moves clicks depends on whether something above the

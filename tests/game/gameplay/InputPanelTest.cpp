@@ -67,6 +67,17 @@ TEST_F(DragInput, AFramesDragIsTheWholeMovementOverTheScreenReadAtThatFrame) {
     EXPECT_FLOAT_EQ(panel->DeltaY(), 0.05f);
 }
 
+// A finger's small correction turns the cloud at once, without first travelling the scroll's threshold; the
+// press still reaches the game screen.
+TEST_F(DragInput, TheFirstPixelAPressMovesIsADrag) {
+    Screen::SetSize(1000, 400);
+    EventSystem::Press({500, 200});
+    EventSystem::Move({501, 200});
+    run.Step();
+    EXPECT_TRUE(GameScreen::Instance().pressed);
+    EXPECT_FLOAT_EQ(panel->DeltaX(), 0.001f);
+}
+
 TEST_F(DragInput, TwoDragEventsHandedToItLeaveOnlyTheLast) {
     PointerEventData event;
     event.delta = {30, 0};
