@@ -76,7 +76,7 @@ TEST_F(Fixture, BodyRunsToFirstWaitAtStartAndNextFrameResumesOneFrameLater) {
     EXPECT_EQ(trace.frames, (std::vector<int>{1}));
     run.Step(3);
     EXPECT_EQ(trace.frames, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_TRUE(handle.IsFinished());
+    EXPECT_TRUE(handle.isFinished());
 }
 
 TEST_F(Fixture, RoutineStartedInsideRoutineStepDoesNotResumeInTheSameFrame) {
@@ -125,7 +125,7 @@ TEST_F(Fixture, WaitingOnAHandleOfAnEndedRoutineDoesNotSuspend) {
     Trace first;
     Trace waiter;
     RoutineHandle done = runner->StartRoutine(WaitFrames(first, 0));
-    ASSERT_TRUE(done.IsFinished());
+    ASSERT_TRUE(done.isFinished());
     runner->StartRoutine(AwaitHandle(waiter, done));
     EXPECT_EQ(waiter.frames, (std::vector<int>{0}));
 }
@@ -195,8 +195,8 @@ TEST_F(Fixture, AStoppedHandleEndsTheRoutineAndARoutineMayDeactivateItsOwnObject
     handle.Stop();
     run.Step(3);
     EXPECT_EQ(stopped.frames, (std::vector<int>{0, 1}));
-    EXPECT_FALSE(handle.IsRunning());
-    EXPECT_FALSE(handle.IsFinished());
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_FALSE(handle.isFinished());
 
     struct SelfStop {
         static Routine Run(Runner* runner, int& after) {
@@ -253,7 +253,7 @@ TEST_F(Fixture, AnInactiveObjectCannotStartRoutines) {
     Trace trace;
     RoutineHandle handle = runner->StartRoutine(WaitFrames(trace, 1));
     EXPECT_TRUE(trace.frames.empty());
-    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FALSE(handle.isRunning());
     EXPECT_EQ(run.log().Lines().size(), 1u);
 }
 
