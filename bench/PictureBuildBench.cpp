@@ -69,7 +69,7 @@ public:
         times.wholeBuild = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         times.placementFrame = TimedStep();
         times.wholeBuild += times.placementFrame;
-        while (build.IsRunning()) {
+        while (build.isRunning()) {
             const bool grouping = !Wrapped();
             const double frame = TimedStep();
             times.wholeBuild += frame;
@@ -115,7 +115,7 @@ void BM_UpdatePixelFacing_FullPicture(benchmark::State& state) {
     BuildScene scene;
     RoutineHandle build =
         scene.runner->StartRoutine(scene.builder->BuildPicture(*scene.database, 0, false, 0, 0));
-    while (build.IsRunning()) {
+    while (build.isRunning()) {
         scene.run.Step(bench_support::FrameSeconds);
     }
     float roll = 0;

@@ -58,7 +58,7 @@ PlayingScene::PlayingScene(const game::Palette& pictureRecord) {
     auto* cell = GameObject::Create("Cell")->AddComponent<Runner>();
     RoutineHandle build = cell->StartRoutine(builder->BuildPicture(*database, 0, false, 0, 0));
     rotate->PrepareForPicture(game::OutcomeKind::Gallery, nullptr, {});
-    while (build.IsRunning() || !rotate->RotationEnabled()) {
+    while (build.isRunning() || !rotate->RotationEnabled()) {
         run.Step(FrameSeconds);
     }
     rotate->SetRotation({40, 130, 20});

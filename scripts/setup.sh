@@ -1,8 +1,10 @@
 # Shared set-up of ./test, ./play and ./author: installs the Debian packages the build needs (only when
 # something is missing) and configures a build folder. Sourced, not run.
 
+# clang-format is the 14 that .ci/run's format check calls as clang-format-14.
 PIXEL_CLOUD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-    libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth)
+    libbenchmark-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth
+    clang-format)
 # Only the fuzz build (scripts/reliability/fuzz.sh) needs clang and its sanitizer and libFuzzer runtimes.
 PIXEL_CLOUD_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

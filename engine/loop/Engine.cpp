@@ -31,10 +31,6 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() {
-    return current != nullptr;
-}
-
 void Engine::SetFrameStages(FrameStages* stages) {
     frameStages = stages;
 }

@@ -9,7 +9,8 @@ class Scene;
 
 // One run of the engine and its frame loop. Exactly one engine exists at a time; creating one starts a
 // fresh run: every static service is reset (RunServices::ResetStaticServices), and time and the world of
-// objects, routines and scenes start from zero. A run's RunServices is set up after its engine. A frame, as Step runs it:
+// objects, routines and scenes start from zero. A run's RunServices is set up after its engine. A frame, as
+// Step runs it:
 //   1. time advances               2. tasks posted from other threads run
 //   3. pointer events are delivered 4. pending Start hooks run
 //   5. Update, in creation order    6. routines waiting for a frame, seconds or a condition resume
@@ -24,7 +25,6 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
-    static bool HasCurrent();
 
     void Step(float elapsedRealSeconds);
     void SetFrameStages(FrameStages* stages);

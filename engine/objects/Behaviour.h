@@ -29,6 +29,8 @@ public:
     // Runs the routine at once up to its first wait. An inactive object cannot run routines: the call logs
     // an error and returns a handle that is not running.
     RoutineHandle StartRoutine(Routine routine);
+    // Stop one routine, as its handle's Stop does, or every routine this behaviour started, the routines
+    // they wait on included; the behaviour may start routines again at once.
     void StopRoutine(RoutineHandle& routine);
     void StopAllRoutines();
 

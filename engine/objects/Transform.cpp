@@ -39,11 +39,6 @@ void Transform::SetRotation(Quaternion value) {
     SetLocalRotation(parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * value : value);
 }
 
-void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
-    SetPosition(worldPosition);
-    SetRotation(worldRotation);
-}
-
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
     Quaternion increment = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {

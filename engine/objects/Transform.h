@@ -40,7 +40,6 @@ public:
         MarkDirty();
     }
     void SetLocalScale(Vector3 value);
-    void SetLocalEulerAngles(Vector3 value) { SetLocalRotation(Quaternion::Euler(value)); }
 
     Vector3 position() const { return worldValues().position; }
     Quaternion rotation() const { return worldValues().rotation; }
@@ -50,7 +49,6 @@ public:
     void SetPosition(Vector3 value);
     void SetRotation(Quaternion value);
     void SetEulerAngles(Vector3 value) { SetRotation(Quaternion::Euler(value)); }
-    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
     // World: the increment is applied before the current rotation, about the fixed world axes.
     // Self: after it, about the object's own axes.

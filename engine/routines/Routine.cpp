@@ -53,22 +53,22 @@ bool Routine::await_suspend(Handle waiter) {
     return child.await_suspend(waiter);
 }
 
-bool RoutineHandle::IsRunning() const {
+bool RoutineHandle::isRunning() const {
     return state && state->status == RoutineStatus::Running;
 }
 
-bool RoutineHandle::IsFinished() const {
+bool RoutineHandle::isFinished() const {
     return state && state->status == RoutineStatus::Finished;
 }
 
 void RoutineHandle::Stop() {
-    if (IsRunning()) {
+    if (isRunning()) {
         state->status = RoutineStatus::Stopped;
     }
 }
 
 bool RoutineHandle::await_suspend(Routine::Handle waiter) {
-    if (!IsRunning()) {
+    if (!isRunning()) {
         return false;
     }
     RoutineScheduler::BeginWait(waiter, RoutineWait::OtherRoutine);

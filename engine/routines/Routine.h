@@ -60,13 +60,13 @@ class RoutineHandle {
 public:
     RoutineHandle() = default;
 
-    bool IsRunning() const;
-    bool IsFinished() const;
+    bool isRunning() const;
+    bool isFinished() const;
     // Stops the routine before its end; a routine waiting on it keeps waiting.
     void Stop();
 
     // Waiting on a handle resumes the waiter when the routine ends; at once if it already has.
-    bool await_ready() const noexcept { return !IsRunning(); }
+    bool await_ready() const noexcept { return !isRunning(); }
     bool await_suspend(Routine::Handle waiter);
     void await_resume() const noexcept {}
 

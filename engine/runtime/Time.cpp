@@ -11,7 +11,6 @@ void Time::Reset() {
     realTime = 0;
     frames = 0;
     scale = 1;
-    maximumDelta = 1.0f / 3.0f;
     targetRate = 0;
 }
 

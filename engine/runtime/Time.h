@@ -17,7 +17,6 @@ public:
     static float timeScale() { return scale; }
     static void SetTimeScale(float value) { scale = value < 0 ? 0 : value; }
     static float maximumDeltaTime() { return maximumDelta; }
-    static void SetMaximumDeltaTime(float value) { maximumDelta = value; }
     // Frames per second the loop paces itself to; 0 or below means as fast as the backend presents.
     static int targetFrameRate() { return targetRate; }
     static void SetTargetFrameRate(int value) { targetRate = value; }
@@ -34,7 +33,7 @@ private:
     static inline double realTime = 0;
     static inline int frames = 0;
     static inline float scale = 1;
-    static inline float maximumDelta = 1.0f / 3.0f;
+    static constexpr float maximumDelta = 1.0f / 3.0f;
     static inline int targetRate = 0;
 };
 

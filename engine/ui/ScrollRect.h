@@ -34,7 +34,6 @@ public:
     // Canvas units per second; positive moves the content up, towards its bottom end.
     float velocity() const { return speed; }
     bool dragging() const { return isDragging; }
-    void StopMovement() { speed = 0; }
     // 1 with the content's top at the viewport's top, 0 with its bottom at the viewport's bottom; 1 when
     // the content is not taller than the viewport. Setting it stops the glide.
     float normalizedPosition() const;

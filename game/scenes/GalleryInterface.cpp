@@ -29,11 +29,13 @@ using engine::Transform;
 using engine::Vector2;
 namespace Keys = LocalizationKeys;
 
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopLeft{0, 1};
-constexpr Vector2 TopRight{1, 1};
-constexpr Vector2 BottomRight{1, 0};
+using Anchor::BottomRight;
+using Anchor::Centre;
+using Anchor::Left;
+using Anchor::Right;
+using Anchor::Top;
+using Anchor::TopLeft;
+using Anchor::TopRight;
 
 constexpr float ContentWidth = 1080;
 constexpr int Columns = 3;
@@ -46,10 +48,6 @@ constexpr float PreviewHeight = 300;
 // button comes in: about two thirds of a screen.
 constexpr float TopPosition = 1200;
 constexpr float ShowBackToTop = TopPosition + 1000;
-
-engine::RectTransform* Layout(GameObject* element) {
-    return element->GetComponent<engine::RectTransform>();
-}
 
 // A picture's size inside a square of side, keeping its proportions.
 Vector2 Fitted(int width, int height, float side) {
@@ -139,16 +137,14 @@ void AddPreview(Transform* content, const InterfaceKit& kit, int index, const Pu
     auto* button = object->AddComponent<engine::Button>();
     const Vector2 thumbnail = Fitted(picture->width, picture->height, PreviewHeight - 70);
     // A faint teaser of the whole picture until every part is solved.
-    engine::Image* teaser = kit.Icon("Teaser", object->transform(), {{0, 0.5f}, {50, 6}, thumbnail}, picture,
-                                     {Theme::Card.r, Theme::Card.g, Theme::Card.b, 0.3f});
-    Layout(teaser->gameObject())->pivot = {0, 0.5f};
+    kit.Icon("Teaser", object->transform(), {Left, {50, 6}, thumbnail}, picture,
+             {Theme::Card.r, Theme::Card.g, Theme::Card.b, 0.3f});
     engine::Image* collected =
-        kit.Icon("Collected", object->transform(), {{0, 0.5f}, {50, 6}, thumbnail}, picture, Theme::Card);
-    Layout(collected->gameObject())->pivot = {0, 0.5f};
-    kit.LocalizedLabel("Title", object->transform(), {{1, 0.5f}, {-60, 50}, {520, 100}}, set.title,
+        kit.Icon("Collected", object->transform(), {Left, {50, 6}, thumbnail}, picture, Theme::Card);
+    kit.LocalizedLabel("Title", object->transform(), {Right, {-60, 50}, {520, 100}}, set.title,
                        Theme::HeadingSize, Theme::Ink)
         ->alignment = engine::TextAlignment::Right;
-    kit.Label("Text", object->transform(), {{1, 0.5f}, {-60, -60}, {520, 90}}, "", Theme::ButtonTextSize,
+    kit.Label("Text", object->transform(), {Right, {-60, -60}, {520, 90}}, "", Theme::ButtonTextSize,
               Theme::Accent)
         ->alignment = engine::TextAlignment::Right;
 

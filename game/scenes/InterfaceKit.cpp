@@ -1,7 +1,7 @@
 #include "game/scenes/InterfaceKit.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "game/panels/UIController.h"
 #include "game/settings/Localizations.h"
 
@@ -21,10 +21,6 @@ constexpr float UnitsPerTexel = 4;
 SpriteRef Sprite(const std::filesystem::path& folder, const char* name, int side, float border = 0) {
     return std::make_shared<engine::Sprite>(folder / (std::string(name) + ".png"), side, side, 1,
                                             engine::SpriteBorder{border, border, border, border});
-}
-
-engine::RectTransform* Layout(GameObject* element) {
-    return element->GetComponent<engine::RectTransform>();
 }
 
 } // namespace
@@ -47,6 +43,13 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder, const std
     play = Sprite(folder, "play", 16);
     sound = Sprite(folder, "sound", 16);
     music = Sprite(folder, "music", 16);
+}
+
+Transform* InterfaceKit::Canvas() const {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::RectTransform>();
+    return canvas->transform();
 }
 
 GameObject* InterfaceKit::Element(const std::string& name, Transform* parent, const Place& place) const {
@@ -130,14 +133,22 @@ engine::Text* InterfaceKit::LocalizedLabel(const std::string& name, Transform* p
     return label;
 }
 
+engine::Text* InterfaceKit::LeftLabel(const std::string& name, Transform* parent, const Place& place,
+                                      const std::string& key, float fontSize, engine::Color color) const {
+    engine::Text* label = LocalizedLabel(name, parent, place, key, fontSize, color);
+    label->alignment = engine::TextAlignment::Left;
+    return label;
+}
+
 engine::Button* InterfaceKit::LocalizedButton(const std::string& name, Transform* parent, const Place& place,
                                               const std::string& key, ButtonStyle style) const {
     GameObject* element = Element(name, parent, place);
     engine::Image* face = Card(element, style == ButtonStyle::Primary ? Theme::Accent : Theme::Secondary);
     face->sprite = button;
     const engine::Color ink = style == ButtonStyle::Primary ? Theme::Card : Theme::Ink;
-    engine::Text* label = LocalizedLabel(name + " label", element->transform(),
-                                         {{0.5f, 0.5f}, {0, 8}, place.size}, key, Theme::ButtonTextSize, ink);
+    engine::Text* label =
+        LocalizedLabel(name + " label", element->transform(), {Anchor::Centre, {0, 8}, place.size}, key,
+                       Theme::ButtonTextSize, ink);
     Layout(label->gameObject())->sizeDelta = {place.size.x - 40, place.size.y - 24};
     return element->AddComponent<engine::Button>();
 }
@@ -146,7 +157,7 @@ engine::Button* InterfaceKit::IconButton(const std::string& name, Transform* par
                                          const engine::SpriteRef& icon) const {
     GameObject* element = Element(name, parent, place);
     Fill(element, Theme::Card)->sprite = circle;
-    Icon(name + " icon", element->transform(), {{0.5f, 0.5f}, {}, place.size * 0.5f}, icon, Theme::Ink);
+    Icon(name + " icon", element->transform(), {Anchor::Centre, {}, place.size * 0.5f}, icon, Theme::Ink);
     return element->AddComponent<engine::Button>();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/panels/CanvasGroupAnimation.h"
 #include "game/settings/LocalizationBase.h"
@@ -33,10 +34,22 @@ constexpr float BodySize = 48;
 constexpr float ButtonTextSize = 56;
 } // namespace Theme
 
-// Where an element sits in its parent: anchored at a point of the parent (0..1 on each axis) with its own
-// pivot at the same point, offset by position, of the given size.
+// The points of a parent an element is anchored at, 0..1 on each axis from its bottom left corner.
+namespace Anchor {
+inline constexpr engine::Vector2 Centre{0.5f, 0.5f};
+inline constexpr engine::Vector2 Top{0.5f, 1};
+inline constexpr engine::Vector2 Bottom{0.5f, 0};
+inline constexpr engine::Vector2 Left{0, 0.5f};
+inline constexpr engine::Vector2 Right{1, 0.5f};
+inline constexpr engine::Vector2 TopLeft{0, 1};
+inline constexpr engine::Vector2 TopRight{1, 1};
+inline constexpr engine::Vector2 BottomRight{1, 0};
+} // namespace Anchor
+
+// Where an element sits in its parent: anchored at a point of the parent with its own pivot at the same
+// point, offset by position, of the given size.
 struct Place {
-    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 anchor = Anchor::Centre;
     engine::Vector2 position;
     engine::Vector2 size{100, 100};
 };
@@ -51,11 +64,18 @@ struct Margins {
 
 enum class ButtonStyle { Primary, Secondary };
 
+// The rectangle of an element made by the kit.
+inline engine::RectTransform* Layout(engine::GameObject* element) {
+    return element->GetComponent<engine::RectTransform>();
+}
+
 class InterfaceKit {
 public:
     // Texts come from the table of texts by key; the kit keeps a pointer to it.
     InterfaceKit(const std::filesystem::path& contentFolder, const std::vector<LocElement>* texts = nullptr);
 
+    // The root of a scene's interface: a canvas over the whole screen.
+    engine::Transform* Canvas() const;
     engine::GameObject* Element(const std::string& name, engine::Transform* parent, const Place& place) const;
     engine::GameObject* Stretched(const std::string& name, engine::Transform* parent,
                                   const Margins& margins = {}) const;
@@ -71,6 +91,9 @@ public:
     // A label whose text is the table's entry for the key in the device's language.
     engine::Text* LocalizedLabel(const std::string& name, engine::Transform* parent, const Place& place,
                                  const std::string& key, float fontSize, engine::Color color) const;
+    // The same, its lines set against its left edge.
+    engine::Text* LeftLabel(const std::string& name, engine::Transform* parent, const Place& place,
+                            const std::string& key, float fontSize, engine::Color color) const;
     // A button whose label is the table's entry for the key in the device's language.
     engine::Button* LocalizedButton(const std::string& name, engine::Transform* parent, const Place& place,
                                     const std::string& key, ButtonStyle style) const;

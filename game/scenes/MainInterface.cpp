@@ -2,7 +2,6 @@
 
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -40,11 +39,14 @@ using engine::Transform;
 using engine::Vector2;
 namespace Keys = LocalizationKeys;
 
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Bottom{0.5f, 0};
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopLeft{0, 1};
-constexpr Vector2 TopRight{1, 1};
+using Anchor::Bottom;
+using Anchor::Centre;
+using Anchor::Left;
+using Anchor::Right;
+using Anchor::Top;
+using Anchor::TopLeft;
+using Anchor::TopRight;
+
 constexpr float WinCardBottom = 60;
 constexpr float WinCardHeight = 560;
 
@@ -57,21 +59,10 @@ struct Screens {
     CanvasGroupAnimation* privacy;
 };
 
-engine::RectTransform* Layout(GameObject* element) {
-    return element->GetComponent<engine::RectTransform>();
-}
-
 void AddInputPanel(Transform* canvas, const InterfaceKit& kit) {
     GameObject* surface = kit.Stretched("InputPanel", canvas);
     surface->AddComponent<engine::Graphic>()->color = engine::Color::clear();
     surface->AddComponent<InputPanel>();
-}
-
-engine::Text* LeftLabel(const InterfaceKit& kit, const std::string& name, Transform* parent,
-                        const Place& place, const std::string& key, float fontSize, engine::Color color) {
-    engine::Text* label = kit.LocalizedLabel(name, parent, place, key, fontSize, color);
-    label->alignment = engine::TextAlignment::Left;
-    return label;
 }
 
 // A round accent badge with a white icon, marking what a card is about.
@@ -91,11 +82,10 @@ void AddHintOffer(GameScreen& screen, Transform* area, const InterfaceKit& kit) 
     kit.Card(face, Theme::Card)->sprite = kit.button;
     screen.hintButton = face->AddComponent<engine::Button>();
     Transform* pill = face->transform();
-    AddBadge(kit, pill, {{0, 0.5f}, {22, 0}, {106, 106}}, kit.hint);
-    LeftLabel(kit, "Title", pill, {{0, 0.5f}, {150, 24}, {430, 66}}, Keys::HintTitle, 52, Theme::Ink);
-    LeftLabel(kit, "Message", pill, {{0, 0.5f}, {150, -32}, {430, 50}}, Keys::HintMessage, 38,
-              Theme::SoftInk);
-    kit.Icon("Play", pill, {{1, 0.5f}, {-34, 0}, {56, 56}}, kit.play, Theme::Accent);
+    AddBadge(kit, pill, {Left, {22, 0}, {106, 106}}, kit.hint);
+    kit.LeftLabel("Title", pill, {Left, {150, 24}, {430, 66}}, Keys::HintTitle, 52, Theme::Ink);
+    kit.LeftLabel("Message", pill, {Left, {150, -32}, {430, 50}}, Keys::HintMessage, 38, Theme::SoftInk);
+    kit.Icon("Play", pill, {Right, {-34, 0}, {56, 56}}, kit.play, Theme::Accent);
 }
 
 // The HUD fades with idleness; the hint offer sits over it. Returns the home button.
@@ -295,10 +285,7 @@ Notice* AddNotice(Transform* canvas, const InterfaceKit& kit) {
 
 void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit, const GalleryLayout& layout,
                           const PictureDataBase& galleryPictures, const PictureDataBase& puzzlePictures) {
-    GameObject* canvasObject = GameObject::Create("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    canvasObject->AddComponent<engine::RectTransform>();
-    Transform* canvas = canvasObject->transform();
+    Transform* canvas = kit.Canvas();
 
     // The notice is made first so that the game screen can hold it; it is moved to the front last.
     Notice* notice = AddNotice(canvas, kit);

@@ -20,11 +20,11 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Left{0, 0.5f};
-constexpr Vector2 Right{1, 0.5f};
-constexpr Vector2 TopRight{1, 1};
+using Anchor::Centre;
+using Anchor::Left;
+using Anchor::Right;
+using Anchor::Top;
+using Anchor::TopRight;
 
 constexpr float CardWidth = 920;
 constexpr float RowWidth = 800;
@@ -52,13 +52,6 @@ std::filesystem::path ClickClip(const std::filesystem::path& contentFolder) {
     return contentFolder / "audio" / "click.ogg";
 }
 
-engine::Text* LeftLabel(const InterfaceKit& kit, Transform* parent, const Place& place,
-                        const std::string& key, float fontSize, engine::Color color) {
-    engine::Text* label = kit.LocalizedLabel("Label", parent, place, key, fontSize, color);
-    label->alignment = engine::TextAlignment::Left;
-    return label;
-}
-
 // The track with its knob at the left, under the accent track with its knob at the right, which the toggle
 // shows while it is on.
 GameObject* AddSwitch(const InterfaceKit& kit, Transform* row) {
@@ -81,7 +74,8 @@ engine::Toggle* AddSwitchRow(const InterfaceKit& kit, Transform* card, const std
     kit.Fill(badge, Theme::Accent)->sprite = kit.circle;
     badge->GetComponent<engine::Image>()->raycastTarget = false;
     kit.Icon("Icon", badge->transform(), {Centre, {}, {58, 58}}, icon, Theme::Card);
-    LeftLabel(kit, row->transform(), {Left, {160, 0}, {400, 100}}, key, Theme::ButtonTextSize, Theme::Ink);
+    kit.LeftLabel("Label", row->transform(), {Left, {160, 0}, {400, 100}}, key, Theme::ButtonTextSize,
+                  Theme::Ink);
     auto* toggle = row->AddComponent<engine::Toggle>();
     toggle->graphic = AddSwitch(kit, row->transform());
     return toggle;

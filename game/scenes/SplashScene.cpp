@@ -5,9 +5,7 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/settings/LocalizationKeys.h"
 #include "game/startup/AnalyticsBackground.h"
@@ -31,9 +29,10 @@ using engine::Vector3;
 
 namespace Keys = LocalizationKeys;
 
-constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 Bottom{0.5f, 0};
-constexpr Vector2 Centre{0.5f, 0.5f};
+using Anchor::Bottom;
+using Anchor::Centre;
+using Anchor::Top;
+
 constexpr int FrameCount = 10;
 // The art is 24 texels a side, drawn 20 canvas units a texel.
 constexpr int ArtSide = 24;
@@ -78,13 +77,6 @@ void AddCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0, 0, -10});
     object->AddComponent<engine::Camera>()->backgroundColor = Theme::Ink;
-}
-
-Transform* AddCanvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::RectTransform>();
-    return canvas->transform();
 }
 
 // The logo lands with a pop, a ring of sparks flies out and fades, and the studio's name rises into view.
@@ -151,7 +143,7 @@ void Build(const SceneSettings& settings, const std::filesystem::path& contentFo
     const InterfaceKit kit(contentFolder, &texts);
     AddCamera();
     GameObject::Create("AnalyticsBackground")->AddComponent<AnalyticsBackground>();
-    Transform* canvas = AddCanvas();
+    Transform* canvas = kit.Canvas();
 
     GameObject* object = GameObject::Create("LumivaroLogo");
     object->AddComponent<engine::AudioSource>()->playOnAwake = false;

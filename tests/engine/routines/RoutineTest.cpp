@@ -76,7 +76,7 @@ TEST_F(Fixture, BodyRunsToFirstWaitAtStartAndNextFrameResumesOneFrameLater) {
     EXPECT_EQ(trace.frames, (std::vector<int>{1}));
     run.Step(3);
     EXPECT_EQ(trace.frames, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_TRUE(handle.IsFinished());
+    EXPECT_TRUE(handle.isFinished());
 }
 
 TEST_F(Fixture, RoutineStartedInsideRoutineStepDoesNotResumeInTheSameFrame) {
@@ -125,7 +125,7 @@ TEST_F(Fixture, WaitingOnAHandleOfAnEndedRoutineDoesNotSuspend) {
     Trace first;
     Trace waiter;
     RoutineHandle done = runner->StartRoutine(WaitFrames(first, 0));
-    ASSERT_TRUE(done.IsFinished());
+    ASSERT_TRUE(done.isFinished());
     runner->StartRoutine(AwaitHandle(waiter, done));
     EXPECT_EQ(waiter.frames, (std::vector<int>{0}));
 }
@@ -195,8 +195,8 @@ TEST_F(Fixture, AStoppedHandleEndsTheRoutineAndARoutineMayDeactivateItsOwnObject
     handle.Stop();
     run.Step(3);
     EXPECT_EQ(stopped.frames, (std::vector<int>{0, 1}));
-    EXPECT_FALSE(handle.IsRunning());
-    EXPECT_FALSE(handle.IsFinished());
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_FALSE(handle.isFinished());
 
     struct SelfStop {
         static Routine Run(Runner* runner, int& after) {
@@ -213,12 +213,47 @@ TEST_F(Fixture, AStoppedHandleEndsTheRoutineAndARoutineMayDeactivateItsOwnObject
     EXPECT_EQ(after, 1);
 }
 
+// Stopping through the behaviour: one routine by its handle, or all of the behaviour's own, nested ones
+// included; another behaviour's routines run on, and the behaviour may start routines again.
+TEST_F(Fixture, ABehaviourStopsOneOfItsRoutinesOrAllOfThemAndOnlyItsOwn) {
+    struct Nested {
+        static Routine Run(Trace& outer, Trace& inner) {
+            outer.Mark();
+            co_await WaitFrames(inner, 5);
+            outer.Mark();
+        }
+    };
+    Runner* other = runner->gameObject()->AddComponent<Runner>();
+    Trace first, second, outer, inner, others;
+    RoutineHandle firstHandle = runner->StartRoutine(WaitFrames(first, 5));
+    runner->StartRoutine(WaitFrames(second, 5));
+    runner->StartRoutine(Nested::Run(outer, inner));
+    other->StartRoutine(WaitFrames(others, 5));
+    run.Step();
+    runner->StopRoutine(firstHandle);
+    run.Step();
+    EXPECT_EQ(first.frames, (std::vector<int>{0, 1}));
+    EXPECT_EQ(second.frames, (std::vector<int>{0, 1, 2}));
+
+    runner->StopAllRoutines();
+    run.Step(2);
+    EXPECT_EQ(second.frames, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(outer.frames, (std::vector<int>{0}));
+    EXPECT_EQ(inner.frames, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(others.frames, (std::vector<int>{0, 1, 2, 3, 4}));
+
+    Trace again;
+    runner->StartRoutine(WaitFrames(again, 1));
+    run.Step();
+    EXPECT_EQ(again.frames, (std::vector<int>{4, 5}));
+}
+
 TEST_F(Fixture, AnInactiveObjectCannotStartRoutines) {
     runner->gameObject()->SetActive(false);
     Trace trace;
     RoutineHandle handle = runner->StartRoutine(WaitFrames(trace, 1));
     EXPECT_TRUE(trace.frames.empty());
-    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FALSE(handle.isRunning());
     EXPECT_EQ(run.log().Lines().size(), 1u);
 }
 

@@ -28,7 +28,7 @@ struct Hint : ::testing::Test {
         scene.rotate->SetRotation(start);
         RoutineHandle hint = scene.buildRunner->StartRoutine(scene.rotate->HintRoutine());
         int frames = 0;
-        while (hint.IsRunning() && frames < 1000) {
+        while (hint.isRunning() && frames < 1000) {
             scene.run.Step();
             ++frames;
         }
@@ -64,7 +64,7 @@ TEST_F(Hint, ASolveByThePlayerMidwayEndsItTheNextFrame) {
     scene.rotate->SetRotation({0, 0, 0});
     scene.run.Step();
     EXPECT_EQ(solves, 1) << "the player's solve turns rotation off";
-    EXPECT_TRUE(hint.IsRunning());
+    EXPECT_TRUE(hint.isRunning());
     scene.run.Step();
-    EXPECT_FALSE(hint.IsRunning());
+    EXPECT_FALSE(hint.isRunning());
 }

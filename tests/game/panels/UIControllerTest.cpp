@@ -66,7 +66,7 @@ TEST(ScreenSwitching, ShowPanelRunsItsCallbacksInOrderAndOnlyGalleryAndPuzzleCle
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         RoutineHandle build = scene.Build(picture, true);
-        ASSERT_TRUE(scene.run.StepUntil([&] { return build.IsFinished(); }));
+        ASSERT_TRUE(scene.run.StepUntil([&] { return build.isFinished(); }));
         ASSERT_FALSE(scene.builder->PlacedObjects().empty());
 
         std::vector<std::string> calls;

@@ -23,7 +23,7 @@ struct Clustering : ::testing::Test {
 
     // Steps to the frame in which the clusters are wrapped, before the scatter moves anything in depth.
     void StepToWrapping(const RoutineHandle& build) {
-        ASSERT_TRUE(scene.run.StepUntil([&] { return !scene.Groups().empty() || !build.IsRunning(); }, 100));
+        ASSERT_TRUE(scene.run.StepUntil([&] { return !scene.Groups().empty() || !build.isRunning(); }, 100));
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(Clustering, JoinTestsDrawInTheirOrderWithTheEffectiveChances) {
 
             Random::InitState(seed);
             RoutineHandle build = scene.Build(picture, false, c.passedChance, c.passedStep);
-            ASSERT_TRUE(scene.run.StepUntil([&] { return !build.IsRunning(); }, 100));
+            ASSERT_TRUE(scene.run.StepUntil([&] { return !build.isRunning(); }, 100));
             const auto& placed = scene.builder->PlacedObjects();
             Transform* a = placed[0].get();
             Transform* b = placed[1].get();
@@ -123,7 +123,7 @@ TEST_F(Clustering, NoClusterFormsWhenTheStartChanceIsZeroOrBelow) {
     scene.builder->clusterChance = 0;
     for (int passed : {0, -5}) {
         RoutineHandle build = scene.Build(picture, false, passed);
-        ASSERT_TRUE(scene.run.StepUntil([&] { return !build.IsRunning(); }, 100));
+        ASSERT_TRUE(scene.run.StepUntil([&] { return !build.isRunning(); }, 100));
         EXPECT_TRUE(scene.Groups().empty()) << passed;
         EXPECT_EQ(scene.pictureRoot->childCount(), 36) << passed;
         EXPECT_EQ(scene.builder->PlacedObjects().size(), 36u);
@@ -230,7 +230,7 @@ TEST_F(Clustering, AClusterWhoseQueuePassesItsBoundStopsThereAndTheBuildFinishes
         builtCount = 0;
         RoutineHandle build =
             scene.Build(scene.AddPicture(FullPicture(c.size, c.size)), false, c.chance, c.step);
-        ASSERT_TRUE(scene.run.StepUntil([&] { return !build.IsRunning(); }, 1000));
+        ASSERT_TRUE(scene.run.StepUntil([&] { return !build.isRunning(); }, 1000));
 
         EXPECT_EQ(scene.run.log().Messages(), std::vector<std::string>{c.warning});
         EXPECT_EQ(builtCount, 1);

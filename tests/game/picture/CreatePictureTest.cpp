@@ -59,7 +59,7 @@ struct Builder : ::testing::Test {
     }
 
     void RunToEnd(const RoutineHandle& build) {
-        ASSERT_TRUE(scene.run.StepUntil([&] { return !build.IsRunning(); }, 200));
+        ASSERT_TRUE(scene.run.StepUntil([&] { return !build.isRunning(); }, 200));
     }
 };
 
@@ -100,7 +100,7 @@ TEST(BuilderPool, ABuildNeedingMorePixelsThanAFullPoolHasLeftIsRefused) {
     int refusedCount = 0;
     scene.builder->BuildRefused().AddListener([&] { ++refusedCount; });
     const RoutineHandle first = scene.Build(scene.AddPicture(FullPicture(64, 64)));
-    ASSERT_TRUE(scene.run.StepUntil([&] { return !first.IsRunning(); }, 400));
+    ASSERT_TRUE(scene.run.StepUntil([&] { return !first.isRunning(); }, 400));
     scene.Build(scene.AddPicture(FullPicture(10, 10)));
     EXPECT_EQ(scene.run.log().Messages().back(),
               "CreatePicture: cannot build picture 1 of database 'Gallery': it "
@@ -188,10 +188,10 @@ TEST_F(Builder, ActivationSwitchesOnEveryTwentiethObjectPerPassAndEndsOneFrameAf
             ASSERT_EQ(placed[i]->gameObject()->activeSelf(), i % 20 <= pass)
                 << "pass " << pass << ", object " << i;
         }
-        EXPECT_TRUE(build.IsRunning());
+        EXPECT_TRUE(build.isRunning());
         scene.run.Step();
     }
-    EXPECT_TRUE(build.IsFinished());
+    EXPECT_TRUE(build.isFinished());
 }
 
 // Frames counted from the one in which the build starts. Grouping waits a frame after every eighth candidate
@@ -228,9 +228,9 @@ TEST_F(Builder, AFinishedViewIsFlatUngroupedFullyColouredAndRaisesNothing) {
     const int start = Time::frameCount();
     RoutineHandle build = scene.Build(scene.AddPicture(picture), true);
     scene.run.Step(20);
-    EXPECT_TRUE(build.IsRunning());
+    EXPECT_TRUE(build.isRunning());
     scene.run.Step();
-    EXPECT_TRUE(build.IsFinished()) << "ended in frame " << Time::frameCount() - start;
+    EXPECT_TRUE(build.isFinished()) << "ended in frame " << Time::frameCount() - start;
 
     EXPECT_EQ(builtCount, 0);
     EXPECT_TRUE(scene.Groups().empty());
@@ -349,7 +349,7 @@ TEST_F(Builder, ABuildWhosePreconditionsFailLogsWhyRaisesBuildRefusedAndTouchesN
         RoutineHandle build = scene.Build(c.index);
         EXPECT_EQ(refusedCount, 1) << c.fault;
         scene.run.Step(30);
-        EXPECT_FALSE(build.IsRunning());
+        EXPECT_FALSE(build.isRunning());
         EXPECT_EQ(scene.run.log().Messages(),
                   (std::vector<std::string>{"CreatePicture: cannot build picture " + std::to_string(c.index) +
                                             " of database 'Gallery': " + c.fault}));
@@ -363,7 +363,7 @@ TEST_F(Builder, ABuildWhosePreconditionsFailLogsWhyRaisesBuildRefusedAndTouchesN
     RoutineHandle first = scene.Build(valid);
     scene.run.log().Clear();
     RoutineHandle second = scene.Build(valid);
-    EXPECT_FALSE(second.IsRunning());
+    EXPECT_FALSE(second.isRunning());
     EXPECT_TRUE(scene.run.log().Contains(
         "CreatePicture: cannot build picture 0 of database 'Gallery': another build is still running"));
     EXPECT_EQ(refusedCount, 1);
@@ -383,14 +383,14 @@ TEST_F(Builder, AStoppedBuildCountsAsRunningUntilItsGroupingHasEnded) {
     waiting.Stop();
     scene.run.Step();
     RoutineHandle afterStop = scene.Build(pairs, false, 100);
-    EXPECT_TRUE(afterStop.IsRunning())
+    EXPECT_TRUE(afterStop.isRunning())
         << "a build stopped in its first frame is over at the end of that frame";
 
     scene.run.Step();
     afterStop.Stop();
     scene.run.Step();
     scene.run.log().Clear();
-    EXPECT_FALSE(scene.Build(small).IsRunning()) << "its grouping routine is still at work";
+    EXPECT_FALSE(scene.Build(small).isRunning()) << "its grouping routine is still at work";
     EXPECT_EQ(
         scene.run.log().Count(
             "CreatePicture: cannot build picture 1 of database 'Gallery': another build is still running"),
@@ -400,10 +400,10 @@ TEST_F(Builder, AStoppedBuildCountsAsRunningUntilItsGroupingHasEnded) {
 
     scene.builder->ClearPicture();
     RoutineHandle onOtherRunner = scene.Build(small);
-    EXPECT_TRUE(onOtherRunner.IsRunning());
+    EXPECT_TRUE(onOtherRunner.isRunning());
     scene.runner->gameObject()->SetActive(false);
     scene.run.Step();
-    EXPECT_FALSE(onOtherRunner.IsRunning());
+    EXPECT_FALSE(onOtherRunner.isRunning());
     scene.runner->gameObject()->SetActive(true);
-    EXPECT_TRUE(scene.Build(small).IsRunning()) << "deactivating the runner ended the build";
+    EXPECT_TRUE(scene.Build(small).isRunning()) << "deactivating the runner ended the build";
 }

@@ -22,7 +22,7 @@ struct Teardown : ::testing::Test {
     void SetUp() override { scene.FillPool(); }
 
     void RunToEnd(const RoutineHandle& routine) {
-        ASSERT_TRUE(scene.run.StepUntil([&] { return !routine.IsRunning(); }, 300));
+        ASSERT_TRUE(scene.run.StepUntil([&] { return !routine.isRunning(); }, 300));
     }
 };
 
@@ -98,29 +98,29 @@ TEST_F(Teardown, RevealRaisesEveryAlphaBelowOneByTheFrameTimeUntilAPassChangesNo
         EXPECT_NEAR(hidden->color.a, expectedHidden[pass], 1e-5f) << "pass " << pass;
         EXPECT_NEAR(halfTransparent->color.a, expectedHalf[pass], 1e-5f) << "pass " << pass;
         EXPECT_EQ(opaque->color.a, 1);
-        EXPECT_TRUE(reveal.IsRunning());
+        EXPECT_TRUE(reveal.isRunning());
         scene.run.Step();
     }
-    EXPECT_TRUE(reveal.IsFinished()) << "ends at the first resumption after a pass without change";
+    EXPECT_TRUE(reveal.isFinished()) << "ends at the first resumption after a pass without change";
     EXPECT_EQ(hidden->color, Color(1, 0, 0, hidden->color.a));
 }
 
 TEST_F(Teardown, RevealWithNothingToRaiseEndsAfterOneFrame) {
     RoutineHandle beforeAnyBuild = scene.runner->StartRoutine(scene.builder->RevealColorsRoutine());
     scene.run.Step();
-    EXPECT_TRUE(beforeAnyBuild.IsFinished());
+    EXPECT_TRUE(beforeAnyBuild.isFinished());
 
     RunToEnd(scene.Build(scene.AddPicture(PictureFromRows({"123", "321"})), true));
     RoutineHandle allOpaque = scene.runner->StartRoutine(scene.builder->RevealColorsRoutine());
     scene.run.Step();
-    EXPECT_TRUE(allOpaque.IsFinished());
+    EXPECT_TRUE(allOpaque.isFinished());
     scene.builder->ClearPicture();
 
     RunToEnd(scene.Build(scene.AddPicture(FullPicture(15, 15))));
     RoutineHandle cleared = scene.runner->StartRoutine(scene.builder->RevealColorsRoutine());
     scene.builder->ClearPicture();
     scene.run.Step();
-    EXPECT_TRUE(cleared.IsRunning()) << "one more pass finds the list empty";
+    EXPECT_TRUE(cleared.isRunning()) << "one more pass finds the list empty";
     scene.run.Step();
-    EXPECT_TRUE(cleared.IsFinished());
+    EXPECT_TRUE(cleared.isFinished());
 }
