@@ -145,6 +145,7 @@ void RunServices::ResetStaticServices() {
     MainThread::Clear();
     EventSystem::Reset();
     Input::EndFrame();
+    Input::ReleaseAllKeys();
     AudioDevice::Install(nullptr);
     Log::SetEcho(true);
 }

@@ -85,17 +85,38 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         Application::Quit();
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-        HandleKey(event.key.keysym.sym);
+        if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) {
+            Input::PressKey(*key);
+        }
+    } else if (event.type == SDL_KEYUP) {
+        if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) {
+            Input::ReleaseKey(*key);
+        }
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        Input::Scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                      : event.wheel.preciseY);
     } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == sdlWindow.windowId()) {
         HandleWindowEvent(event);
     }
 }
 
-void SdlBackend::HandleKey(int key) {
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        Input::PressKey(Key::Back);
-    } else if (key == SDLK_SPACE) {
-        Input::PressKey(Key::Space);
+std::optional<Key> SdlBackend::KeyOf(int key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Back;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -110,6 +131,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         focused = false;
+        Input::ReleaseAllKeys();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused = true;

@@ -4,6 +4,7 @@
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/rendering/SpriteBatch.h"
 #include "engine/runtime/FrameStages.h"
+#include "engine/runtime/Input.h"
 #include "engine/sdl/SdlAdOverlay.h"
 #include "engine/sdl/SdlFrameThrottle.h"
 #include "engine/sdl/SdlPointerInput.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //   DispatchInput: SDL's events. Mouse and touch go to the EventSystem; minimising the window or losing
 //                  focus sends the pause notification (true), coming back sends it with false; closing
 //                  the window asks the application to quit; Escape (the back button on Android) is the
-//                  back key of engine::Input, and space its space key. Then Screen takes the drawable size.
+//                  back key of engine::Input, space its space key and the arrows its arrow keys, held from
+//                  press to release (or until the focus goes); the wheel's notches are its scroll. Then
+//                  Screen takes the drawable size.
 //   Draw:          the main camera's world (one geometry call per texture run), then the canvases on top:
 //                  the interface batch's quads (one geometry call each) and its texts line by line, as the
 //                  engine laid them out with this backend's font metrics; over everything, the simulated
@@ -80,7 +84,7 @@ private:
 
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
-    void HandleKey(int key);
+    static std::optional<Key> KeyOf(int key);
     void UpdatePause();
     void RenderFrame(float scale);
     void DrawWorld();

@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Analytics.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "game/core/SaveKeys.h"
@@ -29,6 +30,22 @@ constexpr float AlignSpeedFactor = 1.5f;
 constexpr float HintOffset = 3;
 // The share of its whole turn that the hint makes per second of frame time: about two seconds in all.
 constexpr float HintTurnPerSecond = 0.5f;
+
+// A held arrow key turns this many degrees a second of game time: fine enough to stop inside the solve
+// window, and one notch of the wheel this many degrees of yaw.
+constexpr float KeyTurnPerSecond = 10;
+constexpr float WheelTurnDegrees = 1;
+
+// The frame's turn from the keyboard and the wheel, with a drag's signs: up and right turn as a drag up and
+// to the right does, and the wheel turned away turns as a drag to the right.
+Vector3 KeyTurn() {
+    using engine::Input;
+    using engine::Key;
+    const float step = KeyTurnPerSecond * engine::Time::deltaTime();
+    const auto held = [](Key key) { return Input::GetKey(key) ? 1.0f : 0.0f; };
+    return {(held(Key::Up) - held(Key::Down)) * step,
+            -(held(Key::Right) - held(Key::Left)) * step - Input::mouseScrollDelta() * WheelTurnDegrees, 0};
+}
 
 // Turns by at most maxDegrees towards the goal; true when this turn reaches it. The snap's phases end on
 // the read-back angles, which for many goals miss by a few millionths of a degree after the float round
@@ -132,7 +149,9 @@ void PictureRotate::Update() {
         return;
     }
     const engine::Vector2 drag = InputPanel::Instance().TakeDrag();
-    transform()->Rotate({drag.y * sensitivity, -(drag.x * sensitivity), 0}, engine::Space::World);
+    const Vector3 keys = KeyTurn();
+    transform()->Rotate({drag.y * sensitivity + keys.x, -(drag.x * sensitivity) + keys.y, keys.z},
+                        engine::Space::World);
     CreatePicture::Instance().UpdatePixelFacing();
     CheckSolved();
 }

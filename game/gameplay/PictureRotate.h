@@ -28,7 +28,7 @@ namespace game {
 //                              wait for PictureBuilt
 //   PictureBuilt               random start orientation; rotation on 0.1 s of real time later, if the
 //                              level is still being played
-//   every frame while on       drag increment about the world axes, pixel facing, solve test
+//   every frame while on       drag and arrow-key increment about the world axes, pixel facing, solve test
 //   Solved                     rotation off, completion bookkeeping, snap routine
 //   snap and reveal both done  Finished, and the level ends
 // A level also ends early: on home or back (EndLevel), on a refused build, and when the next level starts.

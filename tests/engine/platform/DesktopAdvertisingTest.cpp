@@ -358,16 +358,14 @@ TEST(DesktopAdvertising, ABannerThatFailedToLoadLoadsAgainAfterTheDelayWhileItsV
     DesktopAdvertising network(settings);
     std::vector<std::pair<std::string, float>> calls;
     const auto record = [&](std::string kind) {
-        return AdListener{
-            .loaded =
-                [&calls, kind](const AdSender&, const AdEventArgs&) {
-                    calls.emplace_back(kind + " loaded", Time::unscaledTime());
-                },
-            .failedToLoad =
-                [&calls, kind](const AdSender&, const AdFailedToLoadEventArgs& args) {
-                    calls.emplace_back(kind + " failed: " + args.message, Time::unscaledTime());
-                },
+        AdListener listener;
+        listener.loaded = [&calls, kind](const AdSender&, const AdEventArgs&) {
+            calls.emplace_back(kind + " loaded", Time::unscaledTime());
         };
+        listener.failedToLoad = [&calls, kind](const AdSender&, const AdFailedToLoadEventArgs& args) {
+            calls.emplace_back(kind + " failed: " + args.message, Time::unscaledTime());
+        };
+        return listener;
     };
     std::unique_ptr<BannerView> banner =
         network.CreateBanner("banner unit", AdSize::SmartBanner, AdPosition::Bottom);

@@ -85,6 +85,36 @@ TEST_F(BackendEvents, EscapeIsTheBackKeyForTheFrameItArrivesIn) {
     EXPECT_EQ(watcher->frames, (std::vector<bool>{false, true, false}));
 }
 
+// An arrow key reads as held from its press to its release, or until the window loses the focus and with it
+// the release; the wheel's notches are the frame's scroll.
+TEST_F(BackendEvents, ArrowKeysAreHeldUntilReleasedOrTheFocusGoesAndTheWheelScrollsAFrame) {
+    const auto push = [](Uint32 type, SDL_Keycode sym) {
+        SDL_Event key{};
+        key.type = type;
+        key.key.keysym.sym = sym;
+        SDL_PushEvent(&key);
+    };
+    push(SDL_KEYDOWN, SDLK_LEFT);
+    push(SDL_KEYDOWN, SDLK_UP);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&wheel);
+    run.Step();
+    EXPECT_TRUE(Input::GetKey(Key::Left) && Input::GetKey(Key::Up));
+    run.Step();
+    EXPECT_TRUE(Input::GetKey(Key::Left)) << "held over frames";
+    EXPECT_EQ(Input::mouseScrollDelta(), 0) << "the scroll was the frame's";
+    push(SDL_KEYUP, SDLK_LEFT);
+    run.Step();
+    EXPECT_FALSE(Input::GetKey(Key::Left));
+    EXPECT_TRUE(Input::GetKey(Key::Up));
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    run.Step();
+    EXPECT_FALSE(Input::GetKey(Key::Up));
+}
+
 TEST_F(BackendEvents, MinimisingPausesRestoringResumesAndClosingQuitsTheLoop) {
     auto* lifecycle = GameObject::Create("lifecycle")->AddComponent<Lifecycle>();
     EXPECT_EQ(RunFrameLoop(run.engine(), backend, 3), LoopEnd::FrameLimit);

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/objects/GameObject.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "tests/support/GameplayScene.h"
 
@@ -77,6 +78,40 @@ TEST(PictureRotateSolve, DragsTurnAboutTheWorldAxesBeforeTheCurrentRotation) {
     EXPECT_EQ(scene.pictureRoot->rotation(), expected);
     EXPECT_EQ(scene.input->DeltaX(), 0);
     EXPECT_EQ(scene.input->DeltaY(), 0);
+}
+
+// At a desk the arrow keys and the wheel turn the cloud as a drag would, by a fine rate, and only while
+// rotation is on; the drag surface's values are the drag's alone.
+TEST(PictureRotateSolve, ArrowKeysAndTheWheelTurnAsADragWouldWhileRotationIsOn) {
+    GameplayScene scene;
+    const auto hold = [&](Key key, int frames) {
+        Input::PressKey(key);
+        scene.run.Step(frames);
+        Input::ReleaseKey(key);
+    };
+    hold(Key::Right, 30);
+    EXPECT_EQ(scene.pictureRoot->rotation(), Quaternion::identity()) << "no rotation before the picture";
+
+    scene.EnableRotationWithoutPicture();
+    scene.rotate->SetRotation({0, 30, 90});
+    const Quaternion start = scene.pictureRoot->rotation();
+    hold(Key::Up, 60);
+    EXPECT_EQ(scene.pictureRoot->rotation(), Quaternion::Euler(10, 0, 0) * start)
+        << "a second: 10 degrees about the world's x axis, before the current rotation";
+    EXPECT_EQ(scene.input->DeltaX(), 0);
+    EXPECT_EQ(scene.input->DeltaY(), 0);
+    hold(Key::Down, 60);
+    hold(Key::Left, 30);
+    EXPECT_EQ(scene.pictureRoot->rotation(), Quaternion::Euler(0, 5, 0) * start)
+        << "left as a drag leftwards";
+    Input::Scroll(2);
+    scene.run.Step();
+    EXPECT_EQ(scene.pictureRoot->rotation(), Quaternion::Euler(0, 3, 0) * start) << "the wheel turns the yaw";
+
+    scene.rotate->SetRotation({0, 6, 0});
+    Input::PressKey(Key::Right);
+    EXPECT_TRUE(scene.run.StepUntil([&] { return scene.solvedCount == 1; }, 60)) << "the solve test runs";
+    Input::ReleaseKey(Key::Right);
 }
 
 TEST(PictureRotateStart, RotationStartsATenthOfARealSecondAfterTheBuildWhateverTheTimeScale) {
