@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -16,9 +20,31 @@ int MixerVolume(float volume) {
     return static_cast<int>(Mathf::Clamp01(volume) * MIX_MAX_VOLUME + 0.5f);
 }
 
+#ifndef __EMSCRIPTEN__
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints its own lines of errors before SDL reports the failure, which the
+// warning below already says in one. SDL loads ALSA's library at run time; its error handler is set the
+// same way, so a machine without the library changes nothing.
+void QuietAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) {
+        return;
+    }
+    if (auto* setHandler =
+            reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(IgnoreAlsaError);
+    }
+}
+#endif
+
 } // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+#ifndef __EMSCRIPTEN__
+    QuietAlsa();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No audio device (") + SDL_GetError() + "); running silent");
         return nullptr;

@@ -193,3 +193,15 @@ TEST(Game, ClearPrefsDeletesEverySavedValueAndTheGameStillStarts) {
     const testing_support::TestEngine later(1, data);
     EXPECT_FALSE(engine::KeyValueStore::HasKey("pc_LevelCompleted"));
 }
+
+// Without a sound card the sound library's own error lines would come before the game's one warning.
+TEST(Game, AMachineWithoutSoundGetsOneWarningAndNothingFromTheSoundLibrary) {
+    TempFolder folder;
+    GameProcess game(folder.path(), {"--picture", "gallery:0", "--frames", "10"},
+                     {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + (folder.path() / "no-sound.conf").string()});
+    const int status = game.Wait();
+    const std::string output = game.Output();
+    EXPECT_EQ(ExitCode(status), 0) << output;
+    EXPECT_EQ(output.find("ALSA lib"), NotFound) << output;
+    EXPECT_NE(output.find("[warning] No audio device ("), NotFound) << output;
+}
