@@ -193,3 +193,16 @@ TEST(Game, ClearPrefsDeletesEverySavedValueAndTheGameStillStarts) {
     const testing_support::TestEngine later(1, data);
     EXPECT_FALSE(engine::KeyValueStore::HasKey("pc_LevelCompleted"));
 }
+
+// Without --data-dir the game keeps its data in the desktop's data home under the game's own name, which the
+// app gives the engine.
+TEST(Game, WithoutADataFolderTheGameKeepsItsDataInTheDataHomeUnderItsName) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data-home" / "pixel-cloud";
+    GameProcess game(folder.path(), {"--picture", "gallery:0", "--frames", "30"});
+    const int status = game.Wait();
+    const std::string output = game.Output();
+    EXPECT_EQ(ExitCode(status), 0) << output;
+    EXPECT_NE(output.find("Pixel Cloud: data folder " + data.string() + ", seed "), NotFound) << output;
+    EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite")) << output;
+}
