@@ -111,7 +111,9 @@ void DemoPlayer::Update() {
     for (; capturesChecked < captures.size() && !captures[capturesChecked].pending(); ++capturesChecked) {
         const engine::CaptureResult& result = captures[capturesChecked];
         if (!result.written()) {
-            Fail("cannot write the screenshot " + result.path().string() + ": " + result.error());
+            RecordFailure("cannot write the screenshot " + result.path().string() + ": " + result.error());
+            // Every routine of the demo waits in a later step, so none runs again.
+            StopAllRoutines();
             return;
         }
     }
@@ -123,38 +125,22 @@ void DemoPlayer::Update() {
 // answered "later", and a long scroll back up.
 engine::Routine DemoPlayer::Play() {
     co_await PlaySplash();
-    if (!failureText.empty()) {
-        co_return;
-    }
     const float loadEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
     co_await engine::WaitUntil{[&] {
         return engine::FindFirstObjectByType<game::UIController>() != nullptr ||
                engine::Time::unscaledTime() > loadEnd;
     }};
     if (!engine::FindFirstObjectByType<game::UIController>()) {
-        Fail("the main scene never loaded");
-        co_return;
+        co_await Fail("the main scene never loaded");
     }
     game::PictureRotate::Instance().Finished().AddListener(*this, [this] { ++finishedCount; });
     co_await PlayFirstStart();
-    if (failureText.empty()) {
-        co_await PlayGallery();
-    }
-    if (failureText.empty()) {
-        co_await UnlockPicture();
-    }
-    if (failureText.empty()) {
-        co_await PlayPuzzleSet();
-    }
-    if (failureText.empty()) {
-        co_await PlayWithHint();
-    }
-    if (failureText.empty()) {
-        co_await ScrollGallery();
-    }
-    if (failureText.empty()) {
-        co_await PlaySettings();
-    }
+    co_await PlayGallery();
+    co_await UnlockPicture();
+    co_await PlayPuzzleSet();
+    co_await PlayWithHint();
+    co_await ScrollGallery();
+    co_await PlaySettings();
     // The last screenshot is written at the end of this frame; Update learns of it in the next.
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
@@ -171,8 +157,7 @@ engine::Routine DemoPlayer::PlaySplash() {
     const engine::Ref<game::LumivaroLogoScript> splash =
         engine::FindFirstObjectByType<game::LumivaroLogoScript>();
     if (!splash) {
-        Fail("the splash never loaded");
-        co_return;
+        co_await Fail("the splash never loaded");
     }
     // A frame on, the splash has chosen between its consent and its logo.
     co_await engine::NextFrame{};
@@ -187,7 +172,7 @@ engine::Routine DemoPlayer::PlaySplash() {
     if (landed()) {
         Capture("00-launch-logo");
     } else if (splash) {
-        Fail("the splash's logo never landed");
+        co_await Fail("the splash's logo never landed");
     } else {
         engine::Log::Info("Demo: the main scene came before the splash's logo landed");
     }
@@ -196,24 +181,17 @@ engine::Routine DemoPlayer::PlaySplash() {
 engine::Routine DemoPlayer::PlayFirstStart() {
     game::UIController& ui = game::UIController::Instance();
     co_await WaitUntilShown(ui.privacyPanel, "the privacy panel");
-    if (!failureText.empty()) {
-        co_return;
-    }
     Capture("00-privacy");
     TapOn(
         *ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton->gameObject());
     const engine::Ref<game::PictureDataBase> tutorial = game::DataBaseGetter::Instance().tutorialDatabase;
     const int count = static_cast<int>(tutorial->pictures.size());
-    for (int index = 0; index < count && failureText.empty(); ++index) {
+    for (int index = 0; index < count; ++index) {
         co_await PlayPicture(PictureName(index, tutorial->pictures[static_cast<std::size_t>(index)]));
-        if (failureText.empty()) {
-            TapOn(*game::WinScreen::Instance().continueButton->gameObject());
-        }
+        TapOn(*game::WinScreen::Instance().continueButton->gameObject());
     }
     co_await WaitUntilShown(ui.galleryPanel, "the gallery");
-    if (failureText.empty()) {
-        Capture("04-gallery");
-    }
+    Capture("04-gallery");
 }
 
 // An open picture played from its cell and shared from its win screen (the tutorial's win screens have no
@@ -221,19 +199,12 @@ engine::Routine DemoPlayer::PlayFirstStart() {
 engine::Routine DemoPlayer::PlayGallery() {
     game::Cell* open = game::GroupsController::Instance().CellShowing(3);
     if (!open) {
-        Fail("the gallery has no fourth picture");
-        co_return;
+        co_await Fail("the gallery has no fourth picture");
     }
     co_await ScrollToMiddle(*open->gameObject());
     TapOn(*open->gameObject());
     co_await PlayPicture("05-gallery-picture");
-    if (!failureText.empty()) {
-        co_return;
-    }
     co_await ShareFromWinScreen();
-    if (!failureText.empty()) {
-        co_return;
-    }
     TapOn(*game::WinScreen::Instance().continueButton->gameObject());
     co_await WaitUntilShown(game::UIController::Instance().galleryPanel, "the gallery after a picture");
 }
@@ -244,8 +215,7 @@ engine::Routine DemoPlayer::PlayGallery() {
 engine::Routine DemoPlayer::UnlockPicture() {
     game::Cell* locked = FewestAdsLocked();
     if (!locked) {
-        Fail("the gallery has no locked picture");
-        co_return;
+        co_await Fail("the gallery has no locked picture");
     }
     unlocked = locked;
     co_await ScrollToMiddle(*locked->gameObject());
@@ -263,9 +233,6 @@ engine::Routine DemoPlayer::UnlockPicture() {
         }
         co_await HandleAd("06");
         co_await WaitUntilOpen(ads.grantedPanel, "the reward's popup");
-        if (!failureText.empty()) {
-            co_return;
-        }
         if (!rewardShot) {
             Capture("06-reward-earned");
             rewardShot = true;
@@ -273,8 +240,7 @@ engine::Routine DemoPlayer::UnlockPicture() {
         co_await ClosePopup(ads.grantedPanel, "Done");
     }
     if (locked->state() == game::CellState::Locked) {
-        Fail("the locked picture did not open after " + std::to_string(MaxAdAttempts) + " tries");
-        co_return;
+        co_await Fail("the locked picture did not open after " + std::to_string(MaxAdAttempts) + " tries");
     }
     Capture("06-picture-opened");
 }
@@ -303,20 +269,11 @@ engine::Routine DemoPlayer::PlayWithHint() {
     co_await ScrollToMiddle(*unlocked->gameObject());
     TapOn(*unlocked->gameObject());
     co_await PlayPicture("10-hint-picture", true);
-    if (!failureText.empty()) {
-        co_return;
-    }
     game::UIController& ui = game::UIController::Instance();
     co_await WaitUntilShown(ui.ratePanel, "the rate prompt");
-    if (!failureText.empty()) {
-        co_return;
-    }
     Capture("10-rate-prompt");
     TapOn(*ui.ratePanel->gameObject()->GetComponent<game::Rate>()->laterButton->gameObject());
     co_await WaitUntilShown(ui.winPanel, "the win screen after the rate prompt");
-    if (!failureText.empty()) {
-        co_return;
-    }
     TapOn(*game::WinScreen::Instance().continueButton->gameObject());
     co_await WaitUntilShown(ui.galleryPanel, "the gallery after the hinted picture");
 }
@@ -334,8 +291,7 @@ engine::Routine DemoPlayer::TakeHint(const std::string& name) {
     const auto offered = [&] { return screen.hintOffered && screen.hintOffer->Group().alpha == 1; };
     co_await engine::WaitUntil{[&] { return offered() || engine::Time::unscaledTime() > waitEnd; }};
     if (!offered()) {
-        Fail("no hint was offered in " + name);
-        co_return;
+        co_await Fail("no hint was offered in " + name);
     }
     Capture(name + "-hint-offer");
     TapOn(*screen.hintButton->gameObject());
@@ -343,9 +299,6 @@ engine::Routine DemoPlayer::TakeHint(const std::string& name) {
     co_await HandleAd(name.substr(0, 2));
     game::AdsManager& ads = game::AdsManager::Instance();
     co_await WaitUntilOpen(ads.grantedPanel, "the hint's reward popup");
-    if (!failureText.empty()) {
-        co_return;
-    }
     co_await ClosePopup(ads.grantedPanel, "Done");
     co_await engine::WaitForSeconds{HintTurnSeconds};
     Capture(name + "-hint-turned");
@@ -386,21 +339,12 @@ engine::Routine DemoPlayer::PlayPuzzleSet() {
     co_await ScrollToMiddle(*preview->gameObject());
     TapOn(*preview->gameObject());
     co_await WaitUntilShown(ui.puzzlePanel, "the puzzle set");
-    if (!failureText.empty()) {
-        co_return;
-    }
     Capture("07-puzzle-set");
     game::PuzzleController& set = *game::PuzzleScreen::Instance().puzzleSets.front();
     TapOn(*set.parts.front().button->gameObject());
     co_await PlayPicture("08-puzzle-part");
-    if (!failureText.empty()) {
-        co_return;
-    }
     TapOn(*game::WinScreen::Instance().continueButton->gameObject());
     co_await WaitUntilShown(ui.puzzlePanel, "the puzzle set after its part");
-    if (!failureText.empty()) {
-        co_return;
-    }
     Capture("09-puzzle-set-part-solved");
     TapOn(*game::PuzzleScreen::Instance().backButton->gameObject());
     co_await WaitUntilShown(ui.galleryPanel, "the gallery after the puzzle set");
@@ -429,8 +373,7 @@ engine::Routine DemoPlayer::ScrollGallery() {
                engine::Time::unscaledTime() > waitEnd;
     }};
     if (!navigation->shown() && !(scroll && scroll->normalizedPosition() == 0)) {
-        Fail("the back-to-top button never came after a long scroll");
-        co_return;
+        co_await Fail("the back-to-top button never came after a long scroll");
     }
     co_await engine::WaitForSecondsRealtime{0.5f};
     Capture("11-gallery-scrolled");
@@ -457,14 +400,10 @@ engine::Routine DemoPlayer::PlaySettings() {
     const engine::Ref<game::CanvasGroupAnimation> panel =
         settings.gameObject()->GetComponent<game::CanvasGroupAnimation>();
     if (!gear || !panel) {
-        Fail("the gallery has no settings button or there is no settings panel");
-        co_return;
+        co_await Fail("the gallery has no settings button or there is no settings panel");
     }
     TapOn(*gear->gameObject());
     co_await WaitUntilShown(panel, "the settings panel");
-    if (!failureText.empty()) {
-        co_return;
-    }
     Capture("13-settings");
     for (const engine::Ref<engine::Toggle>& toggle : {settings.soundToggle, settings.musicToggle}) {
         for (const bool on : {false, true}) {
@@ -472,9 +411,8 @@ engine::Routine DemoPlayer::PlaySettings() {
             co_await engine::NextFrame{};
             co_await engine::NextFrame{};
             if (toggle->isOn() != on) {
-                Fail("a tap on the " + toggle->gameObject()->name + " switch did not turn it " +
-                     (on ? "on" : "off"));
-                co_return;
+                co_await Fail("a tap on the " + toggle->gameObject()->name + " switch did not turn it " +
+                              (on ? "on" : "off"));
             }
         }
     }
@@ -483,7 +421,7 @@ engine::Routine DemoPlayer::PlaySettings() {
     co_await engine::WaitUntil{
         [&] { return panel->Group().alpha == 0 || engine::Time::unscaledTime() > waitEnd; }};
     if (panel->Group().alpha != 0) {
-        Fail("the settings panel never closed");
+        co_await Fail("the settings panel never closed");
     }
 }
 
@@ -497,24 +435,16 @@ engine::Routine DemoPlayer::PlayPicture(std::string name, bool takeHint) {
     co_await engine::WaitUntil{
         [&] { return rotate.RotationEnabled() || engine::Time::unscaledTime() > waitEnd; }};
     if (!rotate.RotationEnabled()) {
-        Fail("picture " + name + " never became playable");
-        co_return;
+        co_await Fail("picture " + name + " never became playable");
     }
     co_await WaitUntilShown(game::UIController::Instance().gamePanel, "the game screen for " + name);
-    if (!failureText.empty()) {
-        co_return;
-    }
     Capture(name + "-scattered");
     if (takeHint) {
         co_await TakeHint(name);
-        if (!failureText.empty()) {
-            co_return;
-        }
     }
     for (int frame = 0; rotate.RotationEnabled(); ++frame) {
         if (frame == MaxDragFrames) {
-            Fail("picture " + name + " was not solved after " + std::to_string(frame) + " drags");
-            co_return;
+            co_await Fail("picture " + name + " was not solved after " + std::to_string(frame) + " drags");
         }
         DragBy(game::DragPlanner::NextDrag(rotate.transform()->rotation(), rotate.targetAngles.front(),
                                            rotate.sensitivity, ScreenSize()));
@@ -528,13 +458,9 @@ engine::Routine DemoPlayer::PlayPicture(std::string name, bool takeHint) {
     co_await engine::WaitUntil{
         [&] { return finishedCount > finishedBefore || engine::Time::unscaledTime() > finishEnd; }};
     if (finishedCount <= finishedBefore) {
-        Fail("picture " + name + " was solved but never finished");
-        co_return;
+        co_await Fail("picture " + name + " was solved but never finished");
     }
     co_await WaitUntilShown(game::UIController::Instance().winPanel, "the win screen after " + name);
-    if (!failureText.empty()) {
-        co_return;
-    }
     ++solved;
     Capture(name + "-solved");
 }
@@ -554,7 +480,7 @@ engine::Routine DemoPlayer::WaitUntilShown(engine::Ref<game::CanvasGroupAnimatio
         co_return;
     }
     if (!shown()) {
-        Fail(what + " never showed");
+        co_await Fail(what + " never showed");
     }
 }
 
@@ -564,21 +490,18 @@ engine::Routine DemoPlayer::ShareFromWinScreen() {
     const engine::Transform* share = game::UIController::Instance().winPanel->transform()->Find("Card/Share");
     const auto* notice = engine::FindFirstObjectByType<game::Notice>();
     if (!share || !notice) {
-        Fail("the win screen has no share button or there is no notice");
-        co_return;
+        co_await Fail("the win screen has no share button or there is no notice");
     }
     TapOn(*share->gameObject());
     const float waitEnd = engine::Time::unscaledTime() + MaxWaitSeconds;
     const auto told = [&] { return notice->panel->Group().alpha == 1; };
     co_await engine::WaitUntil{[&] { return told() || engine::Time::unscaledTime() > waitEnd; }};
     if (!told()) {
-        Fail("sharing from the win screen told the player nothing");
-        co_return;
+        co_await Fail("sharing from the win screen told the player nothing");
     }
     if (notice->label->text ==
         game::LocalizationBase::GetText(game::LocalizationKeys::NoticeScreenshotFailed)) {
-        Fail("sharing from the win screen could not save the screenshot");
-        co_return;
+        co_await Fail("sharing from the win screen could not save the screenshot");
     }
     Capture("05-gallery-picture-shared");
 }
@@ -589,7 +512,7 @@ engine::Routine DemoPlayer::WaitUntilOpen(engine::Ref<engine::Animator> popup, s
     auto open = [&] { return popup && popup->gameObject()->activeSelf() && !popup->playing(); };
     co_await engine::WaitUntil{[&] { return open() || engine::Time::unscaledTime() > waitEnd; }};
     if (!open()) {
-        Fail(what + " never opened");
+        co_await Fail(what + " never opened");
     }
 }
 
@@ -628,7 +551,7 @@ engine::Routine DemoPlayer::HandleAd(std::string shotPrefix) {
     co_await engine::WaitUntil{
         [&] { return !AdOverlay().fullScreen || engine::Time::unscaledTime() > waitEnd; }};
     if (AdOverlay().fullScreen) {
-        Fail("a full-screen ad never closed");
+        co_await Fail("a full-screen ad never closed");
     }
 }
 
@@ -643,7 +566,12 @@ void DemoPlayer::Capture(const std::string& name) {
     captures.push_back(engine::ScreenCapture::CaptureScreenshot(screenshotFolder / (name + ".png")));
 }
 
-void DemoPlayer::Fail(std::string text) {
+DemoPlayer::Halt DemoPlayer::Fail(std::string text) {
+    RecordFailure(std::move(text));
+    return {};
+}
+
+void DemoPlayer::RecordFailure(std::string text) {
     failureText = std::move(text);
     engine::Log::Error("Demo: " + failureText);
     engine::Application::Quit();

@@ -27,7 +27,7 @@ namespace app {
 // and back with its button, and the settings panel with its switches turned off and on. A screenshot of each
 // screen. It lives in the scene that survives loads and starts with the splash; it quits the application
 // when done, when the game stops making progress or when a screenshot cannot be written (failure() then says
-// why).
+// why). A failure ends the demo where it comes: no step after it runs.
 //
 // It plans in the routine step, after PictureRotate has applied the frame's drag, so each drag is worked
 // out from the orientation that the previous one produced.
@@ -69,7 +69,18 @@ private:
     engine::Routine HandleAd(std::string shotPrefix);
     void TapOn(const engine::GameObject& element);
     void Capture(const std::string& name);
-    void Fail(std::string text);
+
+    // What a failing routine awaits: it never resumes, so neither does any routine waiting on it, and the
+    // demo's steps stop where the failure came.
+    struct Halt {
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(engine::Routine::Handle) const noexcept {}
+        void await_resume() const noexcept {}
+    };
+    // In a routine, as co_await Fail("why"): records the failure and halts the routine.
+    [[nodiscard]] Halt Fail(std::string text);
+    // Keeps the reason, logs it and asks the application to quit after this frame.
+    void RecordFailure(std::string text);
 
     // The left mouse button as SDL events, positions in drawable pixels from the lower-left corner.
     void DragBy(engine::Vector2 pixels);

@@ -1,29 +1,21 @@
 #include "app/Game.h"
 
 #include "app/Demo.h"
-#include "app/SpriteDecoding.h"
+#include "app/Startup.h"
 #include "app/StopSignals.h"
-#include "engine/loop/Engine.h"
-#include "engine/loop/RunServices.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/SceneManager.h"
-#include "engine/platform/Addresses.h"
 #include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/DesktopAdvertising.h"
-#include "engine/platform/DesktopAnalytics.h"
-#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlFrameLoop.h"
 #include "engine/sdl/SdlPngFile.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/scenes/SplashScene.h"
 #include "game/startup/LumivaroLogoScript.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -120,7 +112,7 @@ std::string FindPictureFault(const std::optional<game::PictureChoice>& picture,
 std::unique_ptr<engine::SdlBackend> OpenBackend(const Options& options, bool demo) {
     try {
         return std::make_unique<engine::SdlBackend>(
-            engine::SdlBackendOptions{"Pixel Cloud", options.windowWidth, options.windowHeight});
+            engine::SdlBackendOptions{Startup::Title, options.windowWidth, options.windowHeight});
     } catch (const std::runtime_error& error) {
         if (demo) {
             std::cerr << "pixel-cloud: cannot open the off-screen window: " << error.what() << "\n";
@@ -229,55 +221,41 @@ int Game::Run() {
         std::cout << "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the self-playing demo "
                      "off-screen.\n";
     }
-    if (!LoadSettings()) {
+    Startup startup(contentFolder);
+    if (const game::DataResult loaded = startup.Load(); !loaded.ok) {
+        std::cerr << "pixel-cloud: cannot start: " << loaded.error << "\n";
         return 1;
     }
-    engine::Engine engine;
-    game::MainSceneContent content;
-    if (!LoadContent(content)) {
-        return 1;
-    }
-    if (const std::string fault = FindPictureFault(options.picture, content); !fault.empty()) {
+    if (const std::string fault = FindPictureFault(options.picture, startup.content()); !fault.empty()) {
         std::cerr << "pixel-cloud: " << fault << "\n";
         return 2;
     }
-    content.startLevel = options.picture;
-    const std::uint32_t seed = options.seed.value_or(std::random_device{}());
-    std::optional<engine::RunServices> run;
     try {
-        run.emplace(engine::RunSettings{ChooseDataFolder(demo), seed, options.language});
+        startup.StartRun(Platform(demo));
     } catch (const std::runtime_error& error) {
         std::cerr << "pixel-cloud: " << error.what() << "\n";
         return 1;
     }
-    InstallPlatformServices(*run, seed);
     if (options.clearPrefs) {
         game::LumivaroLogoScript::ClearPrefs();
         std::cout << "Deleted every saved value in " << engine::KeyValueStore::FilePath().string() << "\n";
     }
-    engine::Log::Info("Pixel Cloud: data folder " + run->dataFolder().string() + ", seed " +
-                      std::to_string(seed) + ", language " +
-                      engine::DeviceLanguage::Code(engine::DeviceLanguage::Current()));
 
     std::optional<std::filesystem::path> screenshotFolder;
     if (options.screenshots || demo) {
-        screenshotFolder = PrepareScreenshotFolder(
-            options.screenshots.value_or(run->dataFolder() / "screenshots"), options.screenshots.has_value());
+        screenshotFolder =
+            PrepareScreenshotFolder(options.screenshots.value_or(startup.run().dataFolder() / "screenshots"),
+                                    options.screenshots.has_value());
         if (!screenshotFolder) {
             return 1;
         }
     }
-    // Nobody watches the demo, so it runs as fast as it can.
-    engine::Time::SetTargetFrameRate(demo ? 0 : settings.targetFrameRate);
     ChooseDrivers(demo || headless);
     const std::unique_ptr<engine::SdlBackend> backend = OpenBackend(options, demo || headless);
     if (!backend) {
         return 1;
     }
-    const int splash = game::SplashScene::Register(settings, contentFolder, content.texts);
-    const int mainScene = game::MainScene::Register(settings, std::move(content));
-    // A picture opened at once goes past the splash as well as the first screens.
-    engine::SceneManager::LoadScene(options.picture ? mainScene : splash);
+    startup.StartScenes(options.picture);
     AddStopSignalWatch();
     DemoPlayer* player = nullptr;
     if (demo) {
@@ -285,55 +263,30 @@ int Game::Run() {
         std::cout << "Screenshots: " << screenshotFolder->string() << std::endl;
     }
 
-    const engine::LoopEnd end = engine::RunFrameLoop(engine, *backend, options.frames);
+    const engine::LoopEnd end = engine::RunFrameLoop(startup.engine(), *backend, options.frames);
     return player ? ReportDemo(*player, end) : ReportGame(*backend, screenshotFolder);
 }
 
-bool Game::LoadSettings() {
-    if (const game::DataResult loaded = game::SceneSettings::Load(contentFolder / "settings.json", settings);
-        !loaded.ok) {
-        std::cerr << "pixel-cloud: cannot start: " << loaded.error << "\n";
-        return false;
-    }
-    return true;
-}
-
-// Shipped content that cannot be read stops the game here, before a window opens: the alternative is a
-// game without pictures.
-bool Game::LoadContent(game::MainSceneContent& content) const {
-    game::DataResult loaded = game::MainScene::LoadContent(contentFolder, DecodeSprite, content);
-    if (loaded.ok) {
-        loaded = game::SplashScene::CheckContent(contentFolder, DecodeSprite);
-    }
-    if (!loaded.ok) {
-        engine::Log::Error("Pixel Cloud: cannot start: " + loaded.error);
-        std::cerr << "pixel-cloud: cannot start: " << loaded.error << "\n";
-        return false;
-    }
-    return true;
+// Nobody watches the demo, so it runs unpaced, as fast as it can.
+StartupPlatform Game::Platform(bool demo) const {
+    StartupPlatform platform;
+    platform.dataFolder = ChooseDataFolder(demo);
+    platform.seed = options.seed.value_or(std::random_device{}());
+    platform.language = options.language;
+    platform.adThread = engine::AdNetworkThread::Own;
+    platform.addressOpener = [](std::vector<std::string> addresses) {
+        return std::make_unique<engine::DesktopAddressOpener>(std::move(addresses));
+    };
+    platform.androidBridge = std::make_unique<engine::DesktopAndroidBridge>();
+    platform.paced = !demo;
+    return platform;
 }
 
 std::filesystem::path Game::ChooseDataFolder(bool demo) const {
     if (options.dataDir) {
         return *options.dataDir;
     }
-    return demo ? MakeDemoFolder() : engine::Application::DefaultDataPath();
-}
-
-void Game::InstallPlatformServices(engine::RunServices& run, std::uint32_t seed) const {
-    if (settings.analyticsEventFile) {
-        run.InstallAnalytics(
-            std::make_unique<engine::DesktopAnalytics>(run.dataFolder() / *settings.analyticsEventFile));
-    } else {
-        run.InstallAnalytics(std::make_unique<engine::DesktopAnalytics>());
-    }
-    engine::DesktopAdvertisingSettings advertising;
-    advertising.loadLatency = std::chrono::milliseconds(settings.adLoadLatencyMs);
-    advertising.fillRate = settings.adFillRate;
-    advertising.offline = settings.adOffline;
-    advertising.seed = seed;
-    run.InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
-    engine::Addresses::SetOpener(std::make_unique<engine::DesktopAddressOpener>(settings.OpenedAddresses()));
+    return demo ? MakeDemoFolder() : engine::Application::DefaultDataPath(Startup::DataFolderName);
 }
 
 } // namespace app

@@ -1,8 +1,11 @@
 // What the browser test reads of the running game, called from the page as Module.ccall(name, "string").
-// Positions are in the canvas's CSS pixels from its top-left corner, as pointer events take them; a drag is
-// the one game::DragPlanner would make next, so the test moves a real mouse as the self-playing demo does.
+// Positions are in the canvas's CSS pixels from its top-left corner, as pointer events take them, and boxes
+// are [left, top, width, height] in them; a drag is the one game::DragPlanner would make next, so the test
+// moves a real mouse as the self-playing demo does.
 #include "engine/math/Vector2.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Scene.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/platform/Addresses.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Color32.h"
@@ -10,14 +13,19 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "game/gallery/Cell.h"
+#include "game/gallery/GroupsController.h"
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/CanvasGroupAnimation.h"
 #include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
+#include "game/scenes/InterfaceKit.h"
 #include "game/share/NativeShare.h"
+#include "game/startup/LumivaroLogoScript.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/WinScreen.h"
 
@@ -49,8 +57,58 @@ bool Shown(const engine::Ref<game::CanvasGroupAnimation>& panel) {
            panel->Group().interactable;
 }
 
+// Only a button that shows: a player cannot press one that does not.
 json ButtonCentre(const engine::Ref<engine::Button>& button) {
-    return button ? CssPoint(engine::Canvas::ScreenCentreOf(*button->gameObject())) : json();
+    return button && button->gameObject()->activeInHierarchy()
+               ? CssPoint(engine::Canvas::ScreenCentreOf(*button->gameObject()))
+               : json();
+}
+
+json CssBox(const engine::GameObject& element) {
+    const engine::Canvas* canvas = engine::Canvas::Above(element);
+    const auto* layout = element.GetComponent<engine::RectTransform>();
+    if (!canvas || !layout) {
+        return json();
+    }
+    const float toCss = canvas->scaleFactor() * CssScale();
+    const engine::Rect area = layout->CanvasRect();
+    const json topLeft = CssPoint({area.x * canvas->scaleFactor(), area.yMax() * canvas->scaleFactor()});
+    return json::array({topLeft[0], topLeft[1], area.width * toCss, area.height * toCss});
+}
+
+json Rgb(const engine::Color& colour) {
+    const engine::Color32 bytes = engine::Color32::FromColor(colour);
+    return json::array({bytes.r, bytes.g, bytes.b});
+}
+
+// The splash's consent card and its Agree button while they show, and the logo once it has landed.
+json SplashState(const game::LumivaroLogoScript& splash) {
+    const engine::GameObject* consent = splash.consentObject.get();
+    const bool consentShown = consent && consent->activeInHierarchy();
+    const engine::Transform* card = consent ? consent->transform()->Find("Card") : nullptr;
+    const bool logoShown = splash.logoObject && splash.logoObject->activeInHierarchy();
+    const bool landed = logoShown && splash.frameImage && !splash.frameImage->gameObject()->activeSelf() &&
+                        splash.logoAnimator && !splash.logoAnimator->playing();
+    return {{"consentShown", consentShown},
+            {"agreeButton",
+             consentShown ? ButtonCentre(consent->GetComponentInChildren<engine::Button>()) : json()},
+            {"consentCard", consentShown && card ? CssBox(*card->gameObject()) : json()},
+            {"cardColour", Rgb(game::Theme::Card)},
+            {"logoLanded", landed},
+            {"logoBox", landed && splash.logoImage ? CssBox(*splash.logoImage->gameObject()) : json()},
+            {"background", Rgb(engine::Camera::main()->backgroundColor)}};
+}
+
+// The first gallery cell a tap would play, shown or scrolled away; none when every cell is locked or done.
+json OpenCell() {
+    const auto* groups = engine::FindFirstObjectByType<game::GroupsController>();
+    for (int index = 0; groups && groups->CellShowing(index); ++index) {
+        const game::Cell& cell = *groups->CellShowing(index);
+        if (cell.state() == game::CellState::Open && cell.gameObject()->activeInHierarchy()) {
+            return CssPoint(engine::Canvas::ScreenCentreOf(*cell.gameObject()));
+        }
+    }
+    return json();
 }
 
 // Whole CSS pixels, x right and y down, of the drag the planner makes next; (0, 0) when none is needed.
@@ -74,9 +132,14 @@ const char* Reply(const json& value) {
 
 extern "C" {
 
-// The screens and what a player would press on them, as JSON.
+// The screens and what a player would press on them, as JSON: the splash's while it shows, and the main
+// scene's once it has loaded.
 EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
-    json state{{"frame", engine::Time::frameCount()}};
+    json state{{"frame", engine::Time::frameCount()},
+               {"scene", engine::SceneManager::GetActiveScene().name()}};
+    if (const auto* splash = engine::FindFirstObjectByType<game::LumivaroLogoScript>()) {
+        state["splash"] = SplashState(*splash);
+    }
     if (!engine::FindFirstObjectByType<game::UIController>()) {
         state["loaded"] = false;
         return Reply(state);
@@ -97,6 +160,7 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
     const auto* sharing = engine::FindFirstObjectByType<game::NativeShare>();
     state["sharing"] = sharing && sharing->isSharing;
     state["galleryShown"] = Shown(ui.galleryPanel);
+    state["openCell"] = OpenCell();
     return Reply(state);
 }
 

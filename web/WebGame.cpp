@@ -1,17 +1,8 @@
 #include "web/WebGame.h"
 
-#include "app/SpriteDecoding.h"
-#include "engine/objects/SceneManager.h"
-#include "engine/platform/Addresses.h"
-#include "engine/platform/Android.h"
-#include "engine/platform/DesktopAdvertising.h"
-#include "engine/platform/DesktopAnalytics.h"
-#include "engine/platform/DeviceLanguage.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Time.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/scenes/MainScene.h"
 #include "web/BrowserStorage.h"
 #include "web/WebAddressOpener.h"
 #include "web/WebAndroidBridge.h"
@@ -19,18 +10,17 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace web {
 
 namespace {
 
-const std::filesystem::path ContentFolder = "/content";
 const std::filesystem::path DataFolder = "/data";
 constexpr const char* FontFile = PIXELCLOUD_WEB_FONT_FILE;
 constexpr float NominalFrameSeconds = 1.0f / 60.0f;
@@ -44,7 +34,7 @@ EM_JS(int, InnerHeight, (), { return window.innerHeight; });
 // The portrait canvas that fits the browser window's height, at most the desktop window's size.
 engine::SdlBackendOptions CanvasOptions() {
     engine::SdlBackendOptions options;
-    options.title = "Pixel Cloud";
+    options.title = app::Startup::Title;
     options.fontFile = FontFile;
     options.height = std::clamp(InnerHeight(), CanvasHeight / 4, CanvasHeight);
     options.width =
@@ -52,40 +42,37 @@ engine::SdlBackendOptions CanvasOptions() {
     return options;
 }
 
-void Refuse(const std::string& reason) {
-    engine::Log::Error("Pixel Cloud: cannot start: " + reason);
+app::StartupPlatform PagePlatform() {
+    app::StartupPlatform platform;
+    platform.dataFolder = DataFolder;
+    platform.seed = std::random_device{}();
+    // The browser build has no threads.
+    platform.adThread = engine::AdNetworkThread::Main;
+    platform.addressOpener = [](std::vector<std::string> addresses) {
+        return std::make_unique<WebAddressOpener>(std::move(addresses));
+    };
+    platform.androidBridge = std::make_unique<WebAndroidBridge>();
+    return platform;
 }
 
 } // namespace
 
 bool WebGame::Start() {
-    if (!LoadSettings()) {
+    if (!startup.Load().ok) {
         return false;
     }
-    game::MainSceneContent content;
-    if (const game::DataResult loaded =
-            game::MainScene::LoadContent(ContentFolder, app::DecodeSprite, content);
-        !loaded.ok) {
-        Refuse(loaded.error);
-        return false;
-    }
-    const std::uint32_t seed = std::random_device{}();
     try {
-        run.emplace(engine::RunSettings{DataFolder, seed, std::nullopt});
+        startup.StartRun(PagePlatform());
         backend = std::make_unique<engine::SdlBackend>(CanvasOptions());
     } catch (const std::runtime_error& error) {
-        Refuse(error.what());
+        engine::Log::Error(std::string(app::Startup::Title) + ": cannot start: " + error.what());
         return false;
     }
-    InstallPlatformServices(seed);
     engine::KeyValueStore::SetCommitListener(BrowserStorage::Save);
-    engine::Log::Info("Pixel Cloud: data folder " + run->dataFolder().string() + " (browser storage), seed " +
-                      std::to_string(seed) + ", language " +
-                      engine::DeviceLanguage::Code(engine::DeviceLanguage::Current()));
-    engine::Time::SetTargetFrameRate(settings.targetFrameRate);
-    engine.SetFrameStages(backend.get());
-    game::MainScene::Register(settings, std::move(content));
-    engine::SceneManager::LoadScene(0);
+    engine::Log::Info(std::string(app::Startup::Title) + ": the data folder " + DataFolder.string() +
+                      " is kept in the browser's storage");
+    startup.engine().SetFrameStages(backend.get());
+    startup.StartScenes(std::nullopt);
     // After the backend's own handler, which has queued the window's events by then.
     emscripten_set_visibilitychange_callback(this, false, OnVisibilityChange);
     return true;
@@ -103,41 +90,12 @@ bool WebGame::Frame() {
     const float elapsed =
         previousFrameMs == 0 ? NominalFrameSeconds : static_cast<float>((now - previousFrameMs) / 1000);
     previousFrameMs = now;
-    engine.Step(elapsed);
+    startup.engine().Step(elapsed);
     if (engine::Application::quitRequested()) {
-        engine.SendApplicationQuit();
+        startup.engine().SendApplicationQuit();
         return false;
     }
     return true;
-}
-
-bool WebGame::LoadSettings() {
-    if (const game::DataResult loaded = game::SceneSettings::Load(ContentFolder / "settings.json", settings);
-        !loaded.ok) {
-        Refuse(loaded.error);
-        return false;
-    }
-    return true;
-}
-
-void WebGame::InstallPlatformServices(std::uint32_t seed) {
-    if (settings.analyticsEventFile) {
-        run->InstallAnalytics(
-            std::make_unique<engine::DesktopAnalytics>(run->dataFolder() / *settings.analyticsEventFile));
-    } else {
-        run->InstallAnalytics(std::make_unique<engine::DesktopAnalytics>());
-    }
-    engine::DesktopAdvertisingSettings advertising;
-    advertising.loadLatency = std::chrono::milliseconds(settings.adLoadLatencyMs);
-    advertising.fillRate = settings.adFillRate;
-    advertising.offline = settings.adOffline;
-    advertising.seed = seed;
-    advertising.thread = engine::AdNetworkThread::Main;
-    run->InstallAdvertising(std::make_unique<engine::DesktopAdvertising>(advertising));
-    engine::Android::SetBridge(std::make_unique<WebAndroidBridge>());
-    // The addresses the game may open: the store page and the link buttons' pages that are set, as on the
-    // desktop (app/Game.cpp).
-    engine::Addresses::SetOpener(std::make_unique<WebAddressOpener>(settings.OpenedAddresses()));
 }
 
 } // namespace web

@@ -1,26 +1,23 @@
 #pragma once
 
-#include "engine/loop/Engine.h"
-#include "engine/loop/RunServices.h"
+#include "app/Startup.h"
 #include "engine/sdl/SdlBackend.h"
-#include "game/settings/SceneSettings.h"
 
 #include <emscripten/html5.h>
 
 #include <memory>
-#include <optional>
 
 namespace web {
 
-// The game in a browser page: the same settings, content, main scene and SDL backend as the desktop, with
-// the page's differences. Content and the font are preloaded into the page's file system (/content, /fonts);
-// the data folder is /data, the browser's lasting storage (IndexedDB, mounted and read before main by
-// pre.js), copied back after every store commit; the ad network runs in the main thread's frames; a share
-// goes to the browser (WebAndroidBridge) and the store page opens in a new tab (WebAddressOpener); the
-// window is the page's canvas, sized to fit the browser window at the game's portrait shape. The browser
-// calls Frame once per displayed frame (requestAnimationFrame), which paces the game. A hidden page gets no
-// more frames, so the page's hiding runs one at once: it delivers the focus loss as the pause notification
-// while the page can still save, closing or not.
+// The game in a browser page: the desktop's start-up (app/Startup.h) on the page's platform. Content and the
+// font are preloaded into the page's file system (/content, /fonts); the data folder is /data, the browser's
+// lasting storage (IndexedDB, mounted and read before main by pre.js), copied back after every store commit;
+// the ad network runs in the main thread's frames; a share goes to the browser (WebAndroidBridge) and the
+// store page opens in a new tab (WebAddressOpener); the window is the page's canvas, sized to fit the
+// browser window at the game's portrait shape. The browser calls Frame once per displayed frame
+// (requestAnimationFrame), which paces the game. A hidden page gets no more frames, so the page's hiding runs
+// one at once: it delivers the focus loss as the pause notification while the page can still save, closing
+// or not.
 class WebGame {
 public:
     // False, with the reason on the console, when the game cannot start (settings, content, data folder,
@@ -32,13 +29,9 @@ public:
 
 private:
     static int OnVisibilityChange(int eventType, const EmscriptenVisibilityChangeEvent* event, void* game);
-    bool LoadSettings();
-    void InstallPlatformServices(std::uint32_t seed);
 
-    game::SceneSettings settings;
-    // Created before the run services, whose reset it relies on (engine/loop/RunServices.h).
-    engine::Engine engine;
-    std::optional<engine::RunServices> run;
+    app::Startup startup{"/content"};
+    // Made after the run's services and gone before them.
     std::unique_ptr<engine::SdlBackend> backend;
     double previousFrameMs = 0;
 };

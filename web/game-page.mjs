@@ -5,6 +5,8 @@ import { fileURLToPath } from 'node:url';
 
 export const Root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 export const PageFolder = process.env.PIXEL_CLOUD_PAGE || join(Root, 'build/web/game/page');
+// Where the browser test writes the screenshots of the screens it passes.
+export const ScreenshotFolder = process.env.PIXEL_CLOUD_SCREENSHOTS || join(Root, 'build/web/screenshots');
 // Long enough for a slow machine; a broken build fails at the limit instead of hanging.
 export const WaitLimitMs = 60000;
 
@@ -31,14 +33,16 @@ export async function WaitFor(what, check) {
     }
 }
 
+// The test hook's state of the screens, or null until the game runs. It has the splash's state while the
+// splash shows, and loaded is true once the main scene has loaded, with its screens' state.
 export async function GameState(page) {
     const ready = await page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true);
-    return ready ? Hook(page, 'pixel_cloud_test_state') : { loaded: false };
+    return ready ? Hook(page, 'pixel_cloud_test_state') : null;
 }
 
 export async function WaitForState(page, what, check) {
     return WaitFor(what, async () => {
         const state = await GameState(page);
-        return state.loaded && check(state) ? state : null;
+        return state && check(state) ? state : null;
     });
 }

@@ -12,22 +12,21 @@ std::filesystem::path dataPath;
 bool quitFlag = false;
 } // namespace
 
-std::filesystem::path Application::DefaultDataPath() {
+std::filesystem::path Application::DefaultDataPath(const std::string& folderName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "pixel-cloud";
+        return std::filesystem::path(xdg) / folderName;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "pixel-cloud";
+        return std::filesystem::path(home) / ".local" / "share" / folderName;
     }
-    return std::filesystem::current_path() / "pixel-cloud-data";
+    return std::filesystem::current_path() / (folderName + "-data");
 }
 
 std::filesystem::path Application::persistentDataPath() {
-    if (dataPath.empty()) {
-        dataPath = DefaultDataPath();
+    if (!dataPath.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(dataPath, error);
     }
-    std::error_code error;
-    std::filesystem::create_directories(dataPath, error);
     return dataPath;
 }
 

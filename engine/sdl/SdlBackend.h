@@ -27,7 +27,8 @@ namespace engine {
 class SdlAudioDevice;
 
 struct SdlBackendOptions {
-    std::string title = "Pixel Cloud";
+    // The window's title, the application's name: the app gives it.
+    std::string title;
     // In window units; a high-DPI screen gives the drawable area more pixels.
     int width = 540;
     int height = 960;

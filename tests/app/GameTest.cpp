@@ -205,3 +205,16 @@ TEST(Game, AMachineWithoutSoundGetsOneWarningAndNothingFromTheSoundLibrary) {
     EXPECT_EQ(output.find("ALSA lib"), NotFound) << output;
     EXPECT_NE(output.find("[warning] No audio device ("), NotFound) << output;
 }
+
+// Without --data-dir the game keeps its data in the desktop's data home under the game's own name, which the
+// app gives the engine.
+TEST(Game, WithoutADataFolderTheGameKeepsItsDataInTheDataHomeUnderItsName) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data-home" / "pixel-cloud";
+    GameProcess game(folder.path(), {"--picture", "gallery:0", "--frames", "30"});
+    const int status = game.Wait();
+    const std::string output = game.Output();
+    EXPECT_EQ(ExitCode(status), 0) << output;
+    EXPECT_NE(output.find("Pixel Cloud: data folder " + data.string() + ", seed "), NotFound) << output;
+    EXPECT_TRUE(std::filesystem::exists(data / "store.sqlite")) << output;
+}

@@ -1,7 +1,8 @@
 // The game's frame in headless Chromium: node web/bench/frame-time.mjs [FRAMES]. It opens the built page
-// (build/web/game/page) on a fresh profile, accepts the privacy panel, and while the tutorial's first
-// picture waits scattered for the player it times every browser frame the game takes: the game's own work
-// in its frame callback (an engine step and the drawing it submits) and the interval between frames.
+// (build/web/game/page) on a fresh profile, agrees on the splash's consent card, accepts the privacy panel,
+// and while the tutorial's first picture waits scattered for the player it times every browser frame the
+// game takes: the game's own work in its frame callback (an engine step and the drawing it submits) and the
+// interval between frames.
 import { LaunchChromium } from '../chromium.mjs';
 import { PageFolder, WaitForState, WaitLimitMs } from '../game-page.mjs';
 import { ServePage } from '../serve.mjs';
@@ -37,8 +38,10 @@ try {
     const page = await context.newPage();
     await page.addInitScript(TimeFrameCallbacks);
     await page.goto(served.address);
-    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
+    const splash = await WaitForState(page, "the splash's consent", (state) => state.splash?.consentShown);
     const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.click(box.x + splash.splash.agreeButton[0], box.y + splash.splash.agreeButton[1]);
+    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
     await page.mouse.click(box.x + consent.acceptButton[0], box.y + consent.acceptButton[1]);
     await WaitForState(page, 'the first picture to take drags', (state) => state.rotationEnabled);
     const first = await page.evaluate(() => window.pixelCloudFrames.work.length);

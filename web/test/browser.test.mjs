@@ -1,23 +1,28 @@
-// The web build in headless Chromium, played as a first-time player plays it: the privacy panel's Accept,
-// the tutorial's first picture turned into place with real mouse drags, the solved picture read off a
-// screenshot's pixels, the win screen's share pressed (a download of the screenshot, or the page's share
-// sheet given it with the message), then a reload that finds the progress kept; and the store page opened in
-// a new tab. The page's test hook (web/TestHook.cpp) says where the buttons are and which drag
-// game::DragPlanner makes next. Build the page first (scripts/web/build.sh); scripts/web/test.sh does both.
+// The web build in headless Chromium, played as a first-time player plays it: the splash's consent card
+// agreed to and its logo seen, both read off screenshots' pixels, the privacy panel's Accept, the tutorial's
+// first picture turned into place with real mouse drags and seen solved in a screenshot's pixels, then a
+// reload that finds the progress kept and opens the gallery after the splash's logo, where a picture is
+// played and its win screen's share pressed (a download of the screenshot, or the page's share sheet given
+// it with the message); and the store page opened in a new tab. The screens passed are written as PNGs to
+// ScreenshotFolder (build/web/screenshots). The page's test hook (web/TestHook.cpp) says where the buttons
+// are and which drag game::DragPlanner makes next. Build the page first (scripts/web/build.sh);
+// scripts/web/test.sh does both.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { LaunchChromium } from '../chromium.mjs';
-import { GameState, Hook, PageFolder, Root, WaitFor, WaitForState } from '../game-page.mjs';
+import { GameState, Hook, PageFolder, Root, ScreenshotFolder, WaitFor, WaitForState } from '../game-page.mjs';
 import { ServePage } from '../serve.mjs';
 
 const MaxDrags = 3000;
 // The pointer starts a new stroke from the middle before it comes this close to the canvas's edge.
 const EdgeMargin = 4;
 const ColourTolerance = 4;
+// Strokes that scroll the gallery to a cell; the longest gallery takes a few.
+const MaxScrollStrokes = 20;
 
 let served;
 let browser;
@@ -26,6 +31,7 @@ before(async () => {
     assert.ok(existsSync(join(PageFolder, 'index.html')), `no page in ${PageFolder}: run scripts/web/build.sh`);
     served = await ServePage(PageFolder);
     browser = await LaunchChromium();
+    await mkdir(ScreenshotFolder, { recursive: true });
 });
 
 after(async () => {
@@ -82,11 +88,21 @@ async function SolveByDragging(page, box) {
     }
 }
 
-// How many cells of the tutorial's first picture the canvas shows in their solved place and colour.
-async function CellsShowingThePicture(page, box) {
-    const cells = await Hook(page, 'pixel_cloud_test_first_picture');
+// The frame after the one the state was read in has been drawn, so a screenshot shows what the state says.
+async function DrawnFrame(page, state) {
+    return WaitForState(page, 'the frame to be drawn', (now) => now.frame > state.frame + 1);
+}
+
+// The canvas as shown, written to ScreenshotFolder under the name.
+async function Screenshot(page, box, name) {
     const shot = await page.screenshot({ clip: box, type: 'png' });
-    const shown = await page.evaluate(
+    await writeFile(join(ScreenshotFolder, `${name}.png`), shot);
+    return shot;
+}
+
+// The [r, g, b] of the screenshot at each [x, y] of the canvas.
+async function ColoursAt(page, shot, points) {
+    return page.evaluate(
         async ({ png, points }) => {
             const image = new Image();
             image.src = `data:image/png;base64,${png}`;
@@ -96,15 +112,97 @@ async function CellsShowingThePicture(page, box) {
             canvas.height = image.height;
             const context = canvas.getContext('2d', { willReadFrequently: true });
             context.drawImage(image, 0, 0);
-            return points.map(([x, y]) => Array.from(context.getImageData(Math.floor(x), Math.floor(y), 1, 1).data));
+            return points.map(([x, y]) => Array.from(context.getImageData(Math.floor(x), Math.floor(y), 1, 1).data.slice(0, 3)));
         },
-        { png: shot.toString('base64'), points: cells.map(([x, y]) => [x, y]) },
+        { png: shot.toString('base64'), points },
     );
-    const matching = cells.filter(([, , r, g, b], index) => {
-        const [sr, sg, sb] = shown[index];
-        return Math.abs(sr - r) <= ColourTolerance && Math.abs(sg - g) <= ColourTolerance && Math.abs(sb - b) <= ColourTolerance;
-    }).length;
+}
+
+function SameColour(a, b) {
+    return a.every((value, index) => Math.abs(value - b[index]) <= ColourTolerance);
+}
+
+// A grid of points over the middle of a box, its outer tenth left out.
+function PointsIn([left, top, width, height]) {
+    const points = [];
+    for (let i = 1; i < 10; ++i) {
+        for (let j = 1; j < 10; ++j) {
+            points.push([left + (width * i) / 10, top + (height * j) / 10]);
+        }
+    }
+    return points;
+}
+
+// The share of the points whose colour in the screenshot passes the test.
+async function ShareOfPoints(page, shot, points, test) {
+    const colours = await ColoursAt(page, shot, points);
+    return colours.filter(test).length / points.length;
+}
+
+// How many cells of the tutorial's first picture the canvas shows in their solved place and colour.
+async function CellsShowingThePicture(page, box, name) {
+    const cells = await Hook(page, 'pixel_cloud_test_first_picture');
+    const shot = await Screenshot(page, box, name);
+    const shown = await ColoursAt(page, shot, cells.map(([x, y]) => [x, y]));
+    const matching = cells.filter(([, , r, g, b], index) => SameColour(shown[index], [r, g, b])).length;
     return { matching, cells: cells.length };
+}
+
+// A first start's splash: its consent card shows (most of the card in the card's colour on the splash's
+// background), its Agree button leads to the logo, and the logo lands (a good part of its box drawn over the
+// background where the card was).
+async function AgreeOnTheSplash(page, box, shots) {
+    const shown = await WaitForState(page, "the splash's consent card", (state) => state.splash?.consentShown);
+    const consent = shown.splash;
+    await DrawnFrame(page, shown);
+    const consentShot = await Screenshot(page, box, `${shots}-00-splash-consent`);
+    const onCard = await ShareOfPoints(page, consentShot, PointsIn(consent.consentCard), (colour) => SameColour(colour, consent.cardColour));
+    assert.ok(onCard > 0.5, `the consent card does not show: ${onCard} of its points in its colour`);
+    await Tap(page, box, consent.agreeButton);
+    const landed = await WaitForState(page, "the splash's logo", (state) => state.splash?.logoLanded);
+    const logo = landed.splash;
+    assert.equal(logo.consentShown, false);
+    await DrawnFrame(page, landed);
+    const logoShot = await Screenshot(page, box, `${shots}-00-splash-logo`);
+    const drawn = await ShareOfPoints(page, logoShot, PointsIn(logo.logoBox), (colour) => !SameColour(colour, logo.background));
+    assert.ok(drawn > 0.2, `the logo does not show: ${drawn} of its points drawn`);
+    const cardGone = await ShareOfPoints(page, logoShot, PointsIn(consent.consentCard), (colour) => SameColour(colour, consent.cardColour));
+    assert.ok(cardGone < 0.2, `the consent card still shows: ${cardGone} of its points in its colour`);
+}
+
+// The splash's consent and the privacy panel of a first start, answered as a player answers them; the
+// screenshots' names begin with shots.
+async function PassTheFirstStart(page, box, shots) {
+    await AgreeOnTheSplash(page, box, shots);
+    const privacy = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
+    await DrawnFrame(page, privacy);
+    await Screenshot(page, box, `${shots}-00-privacy`);
+    await Tap(page, box, privacy.acceptButton);
+}
+
+// Slow strokes bring the gallery's first open cell to the middle third of the canvas, each resting before it
+// lifts so that the gallery does not glide on; returns the state with the cell there.
+async function ScrollToOpenCell(page, box) {
+    for (let stroke = 0; ; ++stroke) {
+        const state = await WaitForState(page, 'an open gallery cell', (now) => now.openCell);
+        const distance = box.height / 2 - state.openCell[1];
+        if (Math.abs(distance) < box.height / 6) {
+            return state;
+        }
+        assert.ok(stroke < MaxScrollStrokes, `the open cell is still ${distance} pixels from the middle`);
+        const length = Math.max(-box.height * 0.4, Math.min(box.height * 0.4, distance));
+        const start = { x: box.x + box.width / 2, y: box.y + box.height * (distance > 0 ? 0.3 : 0.7) };
+        await page.mouse.move(start.x, start.y);
+        await page.mouse.down();
+        let frame = await GameState(page);
+        for (let step = 1; step <= 10; ++step) {
+            await page.mouse.move(start.x, start.y + (length * step) / 10);
+            frame = await NextFrame(page, frame);
+        }
+        await new Promise((done) => setTimeout(done, 200));
+        await page.mouse.up();
+        await new Promise((done) => setTimeout(done, 300));
+    }
 }
 
 // Width and height from a PNG's header, or null for bytes that are not a PNG.
@@ -180,21 +278,44 @@ async function OpenGame() {
     return { context, page, errors };
 }
 
-test('a first start accepts the privacy panel, solves the first tutorial picture by dragging, shares it, and a reload keeps it', async () => {
+test('a first start agrees on the splash, accepts the privacy panel and solves the first tutorial picture by dragging, a reload keeps it, and a gallery picture is shared', async () => {
     const settings = JSON.parse(await readFile(join(Root, 'content/settings.json'), 'utf8'));
     const prefix = settings.keyPrefix;
     const { context, page, errors } = await OpenGame();
-    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
     const box = await CanvasBox(page);
-    await Tap(page, box, consent.acceptButton);
+    await PassTheFirstStart(page, box, 'first-start');
     await WaitForState(page, 'the first picture to take drags', (state) => state.rotationEnabled);
-    const scattered = await CellsShowingThePicture(page, box);
+    const scattered = await CellsShowingThePicture(page, box, 'first-start-01-first-picture-scattered');
     assert.ok(scattered.matching < scattered.cells / 2, `the scattered cloud already shows the picture: ${JSON.stringify(scattered)}`);
 
     await SolveByDragging(page, box);
     const win = await WaitForState(page, 'the win screen', (state) => state.winShown);
-    const solved = await CellsShowingThePicture(page, box);
+    const solved = await CellsShowingThePicture(page, box, 'first-start-01-first-picture-solved');
     assert.ok(solved.matching >= solved.cells * 0.9, `the solved picture does not show: ${JSON.stringify(solved)}`);
+    assert.equal(win.shareButton, null, "the tutorial's win screen leads straight on, without a share");
+    await Tap(page, box, win.continueButton);
+    await WaitFor('the first picture to be recorded', async () => (await StoredInt(page, `${prefix}Picture0Complete`)) === 1);
+    await WaitForSaves(page);
+
+    // A later start: the splash shows its logo without asking again, then the gallery opens.
+    await page.reload();
+    const splash = await WaitForState(page, 'the splash after the reload', (state) => state.splash);
+    assert.equal(splash.splash.consentShown, false, "the splash's consent is asked for again");
+    await WaitForState(page, "the splash's logo after the reload", (state) => state.splash?.logoLanded);
+    await Screenshot(page, box, 'first-start-02-splash-logo-again');
+    const second = await WaitForState(page, 'the gallery after the reload', (state) => state.galleryShown);
+    await Screenshot(page, box, 'first-start-02-gallery');
+    assert.equal(second.privacyShown, false, 'the consent is asked for again');
+    assert.equal(await StoredInt(page, 'isPolicyAgree'), 1);
+    assert.equal(await StoredInt(page, `${prefix}StartPrivacyPolicy`), 1);
+    assert.equal(await StoredInt(page, `${prefix}Picture0Complete`), 1);
+
+    const gallery = await ScrollToOpenCell(page, box);
+    await Tap(page, box, gallery.openCell);
+    await WaitForState(page, 'the gallery picture to take drags', (state) => state.rotationEnabled);
+    await SolveByDragging(page, box);
+    await WaitForState(page, "the gallery picture's win screen", (state) => state.winShown && state.shareButton);
+    await Screenshot(page, box, 'first-start-03-gallery-picture-solved');
 
     // The share: downloaded where the browser has no share sheet, given to the sheet with the message where
     // it has one, and downloaded again when the sheet fails.
@@ -221,16 +342,6 @@ test('a first start accepts the privacy panel, solves the first tutorial picture
 
     await SetShareSheet(page, 'fails');
     assert.equal((await ShareAndDownload(page, box)).suggestedFilename(), 'screenshot.png');
-
-    await Tap(page, box, win.continueButton);
-    await WaitFor('the first picture to be recorded', async () => (await StoredInt(page, `${prefix}Picture0Complete`)) === 1);
-    await WaitForSaves(page);
-
-    await page.reload();
-    const second = await WaitForState(page, 'the gallery after the reload', (state) => state.galleryShown);
-    assert.equal(second.privacyShown, false, 'the consent is asked for again');
-    assert.equal(await StoredInt(page, `${prefix}StartPrivacyPolicy`), 1);
-    assert.equal(await StoredInt(page, `${prefix}Picture0Complete`), 1);
     assert.equal(downloads.length, 2, 'the screenshot the share sheet took was downloaded as well');
     assert.deepEqual(errors, []);
     await context.close();
@@ -238,8 +349,8 @@ test('a first start accepts the privacy panel, solves the first tutorial picture
 
 test('a store that the browser storage holds damaged is moved aside and the game starts afresh', async () => {
     const { context, page, errors } = await OpenGame();
-    const consent = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
-    await Tap(page, await CanvasBox(page), consent.acceptButton);
+    const box = await CanvasBox(page);
+    await PassTheFirstStart(page, box, 'damaged-store');
     await WaitForState(page, 'the first picture', (state) => state.rotationEnabled);
     await WaitForSaves(page);
     await page.evaluate(
@@ -254,7 +365,7 @@ test('a store that the browser storage holds damaged is moved aside and the game
     );
 
     await page.reload();
-    await WaitForState(page, 'the privacy panel of a fresh store', (state) => state.privacyShown);
+    await WaitForState(page, "the splash's consent of a fresh store", (state) => state.splash?.consentShown);
     // The browser hands a new page's console messages over after some of its later answers.
     await WaitFor('the error naming the damaged store', () => errors.length > 0);
     assert.equal(errors.length, 1, errors.join('\n'));
@@ -286,7 +397,8 @@ test('the page opens the configured store page in a new tab and no other address
 });
 
 // The page passes the ad network every setting the desktop passes: content whose settings say adOffline
-// gets an offline network. The settings file is changed in the page's file system before the game starts.
+// gets an offline network, which the main scene starts after the splash. The settings file is changed in the
+// page's file system before the game starts.
 test('the adOffline setting takes the simulated ad network offline', async () => {
     const context = await browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
     const page = await context.newPage();
@@ -314,6 +426,8 @@ test('the adOffline setting takes the simulated ad network offline', async () =>
     const lines = [];
     page.on('console', (message) => lines.push(message.text()));
     await page.goto(served.address);
+    const { splash } = await WaitForState(page, "the splash's consent card", (state) => state.splash?.consentShown);
+    await Tap(page, await CanvasBox(page), splash.agreeButton);
     const started = await WaitFor('the ad network to start', () =>
         lines.find((line) => line.includes('Advertising: the simulated network serves test ads')),
     );

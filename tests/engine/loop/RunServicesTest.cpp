@@ -160,8 +160,6 @@ TEST(RunServices, ALinkInPlaceOfTheLockFileIsNeverFollowed) {
 // reaches the next.
 TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     TempFolder folder;
-    const testing_support::ScopedEnvironmentVariable dataHome("XDG_DATA_HOME",
-                                                              (folder.path() / "home").string());
     Engine engine;
     SilentDevice device;
     bool posted = false;
@@ -187,7 +185,8 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     Log::SetEcho(false);
     run.reset();
 
-    EXPECT_EQ(Application::persistentDataPath(), folder.path() / "home" / "pixel-cloud");
+    EXPECT_EQ(Application::persistentDataPath(), std::filesystem::path())
+        << "no data folder until a run sets one";
     EXPECT_FALSE(KeyValueStore::HasKey("run")) << "the run's store was closed";
     KeyValueStore::SetInt("after", 1);
     EXPECT_EQ(commits, 0) << "the run's commit listener was removed";
