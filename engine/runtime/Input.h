@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 namespace engine {
 
 // The keys the game reads.
@@ -13,14 +10,10 @@ enum class Key { Back, Space };
 // button on Android.
 class Input {
 public:
-    static bool GetKeyDown(Key key) { return down[Index(key)]; }
-    static void PressKey(Key key) { down[Index(key)] = true; }
+    static bool GetKeyDown(Key key);
+    static void PressKey(Key key);
     // The engine calls it as each frame ends.
-    static void EndFrame() { down.fill(false); }
-
-private:
-    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-    static inline std::array<bool, 2> down{};
+    static void EndFrame();
 };
 
 } // namespace engine

@@ -6,36 +6,25 @@ namespace engine {
 // share capped at maximumDeltaTime; unscaled time runs beside it.
 class Time {
 public:
-    static float deltaTime() { return delta; }
-    static float unscaledDeltaTime() { return unscaledDelta; }
-    static float time() { return static_cast<float>(gameTime); }
-    static float unscaledTime() { return static_cast<float>(realTime); }
-    static double timeAsDouble() { return gameTime; }
-    static double unscaledTimeAsDouble() { return realTime; }
-    static int frameCount() { return frames; }
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static double timeAsDouble();
+    static double unscaledTimeAsDouble();
+    static int frameCount();
 
-    static float timeScale() { return scale; }
-    static void SetTimeScale(float value) { scale = value < 0 ? 0 : value; }
-    static float maximumDeltaTime() { return maximumDelta; }
-    static void SetMaximumDeltaTime(float value) { maximumDelta = value; }
+    static float timeScale();
+    static void SetTimeScale(float value);
+    static float maximumDeltaTime();
+    static void SetMaximumDeltaTime(float value);
     // Frames per second the loop paces itself to; 0 or below means as fast as the backend presents.
-    static int targetFrameRate() { return targetRate; }
-    static void SetTargetFrameRate(int value) { targetRate = value; }
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int value);
 
 private:
     friend class Engine;
-    friend class RunServices;
-    static void Reset();
     static void BeginFrame(float elapsedRealSeconds);
-
-    static inline float delta = 0;
-    static inline float unscaledDelta = 0;
-    static inline double gameTime = 0;
-    static inline double realTime = 0;
-    static inline int frames = 0;
-    static inline float scale = 1;
-    static inline float maximumDelta = 1.0f / 3.0f;
-    static inline int targetRate = 0;
 };
 
 } // namespace engine
