@@ -17,7 +17,7 @@ struct Clock {
     int frames = 0;
     float scale = 1;
     float maximumDelta = 1.0f / 3.0f;
-    int targetRate = 0;
+    int targetRate = Time::defaultTargetFrameRate;
 };
 
 Clock current;

@@ -18,7 +18,9 @@ public:
     static void SetTimeScale(float value);
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float value);
-    // Frames per second the loop paces itself to; 0 or below means as fast as the backend presents.
+    // Frames per second the loop paces itself to; 0 or below means as fast as the backend presents, as a
+    // fresh process does.
+    static constexpr int defaultTargetFrameRate = 0;
     static int targetFrameRate();
     static void SetTargetFrameRate(int value);
 
