@@ -2,31 +2,50 @@
 
 namespace engine {
 
+class StaticReset;
+
 // Frame time, advanced once per frame by the engine. Game time is real time × timeScale, each frame's
 // share capped at maximumDeltaTime; unscaled time runs beside it.
 class Time {
 public:
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static float time();
-    static float unscaledTime();
-    static double timeAsDouble();
-    static double unscaledTimeAsDouble();
-    static int frameCount();
+    static float deltaTime() { return current.delta; }
+    static float unscaledDeltaTime() { return current.unscaledDelta; }
+    static float time() { return static_cast<float>(current.gameTime); }
+    static float unscaledTime() { return static_cast<float>(current.realTime); }
+    static double timeAsDouble() { return current.gameTime; }
+    static double unscaledTimeAsDouble() { return current.realTime; }
+    static int frameCount() { return current.frames; }
 
-    static float timeScale();
+    static float timeScale() { return current.scale; }
     static void SetTimeScale(float value);
-    static float maximumDeltaTime();
+    static float maximumDeltaTime() { return current.maximumDelta; }
     static void SetMaximumDeltaTime(float value);
     // Frames per second the loop paces itself to; 0 or below means as fast as the backend presents, as a
     // fresh process does.
     static constexpr int defaultTargetFrameRate = 0;
-    static int targetFrameRate();
+    static int targetFrameRate() { return current.targetRate; }
     static void SetTargetFrameRate(int value);
 
 private:
     friend class Engine;
     static void BeginFrame(float elapsedRealSeconds);
+
+    // A fresh process's clock: nothing has run, at normal speed, unpaced. Read inline, since routines read
+    // it for every wait in every frame; changed only in Time.cpp, beside its reset.
+    struct Clock {
+        float delta = 0;
+        float unscaledDelta = 0;
+        double gameTime = 0;
+        double realTime = 0;
+        int frames = 0;
+        float scale = 1;
+        float maximumDelta = 1.0f / 3.0f;
+        int targetRate = defaultTargetFrameRate;
+    };
+    static Clock current;
+    static const StaticReset reset;
 };
+
+inline Time::Clock Time::current;
 
 } // namespace engine

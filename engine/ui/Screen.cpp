@@ -4,24 +4,8 @@
 
 namespace engine {
 
-namespace {
-
-int screenWidth = Screen::defaultWidth;
-int screenHeight = Screen::defaultHeight;
-
 // The backend sets the size of its window; a run without one is back at the portrait default.
-const StaticReset reset(StaticReset::Stage::State,
-                        [] { Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight); });
-
-} // namespace
-
-int Screen::width() {
-    return screenWidth;
-}
-
-int Screen::height() {
-    return screenHeight;
-}
+const StaticReset Screen::reset(StaticReset::Stage::State, [] { SetSize(defaultWidth, defaultHeight); });
 
 void Screen::SetSize(int width, int height) {
     screenWidth = width > 0 ? width : 1;

@@ -95,7 +95,7 @@ std::vector<StaticVariable> StaticVariablesUnder(const std::vector<std::string>&
 // A file of a class and its pair (the header of a source, the source of a header) register a reset when
 // either defines an engine::StaticReset.
 bool RegistersAReset(const std::string& file) {
-    static const std::regex registration(R"(\bStaticReset\s+\w+\s*[({])");
+    static const std::regex registration(R"(\bStaticReset\s+[\w:]+\s*[({])");
     const fs::path path = fs::path(PIXELCLOUD_SOURCE_DIR) / file;
     for (const char* extension : {".h", ".cpp"}) {
         std::ifstream in(fs::path(path).replace_extension(extension));
