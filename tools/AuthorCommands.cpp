@@ -103,8 +103,10 @@ int RenderPreview(const std::filesystem::path& contentFolder, const Arguments& w
         !loaded.ok) {
         return Fail(err, loaded.error);
     }
-    const game::DataResult result =
-        Preview::Render(files->first, files->second, {settings.clusterChance, settings.clusterChanceStep});
+    Preview::Clustering clustering;
+    clustering.chance = settings.clusterChance.value_or(clustering.chance);
+    clustering.step = settings.clusterChanceStep.value_or(clustering.step);
+    const game::DataResult result = Preview::Render(files->first, files->second, clustering);
     if (!result.ok) {
         return Fail(err, result.error);
     }

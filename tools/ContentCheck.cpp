@@ -1,5 +1,6 @@
 #include "tools/ContentCheck.h"
 
+#include "game/core/JsonFile.h"
 #include "game/gallery/GalleryLayout.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
@@ -9,12 +10,14 @@
 #include "game/settings/LocalizationBase.h"
 #include "game/settings/LocalizationKeys.h"
 #include "game/settings/SceneSettings.h"
+#include "game/settings/SceneSettingsTable.h"
 #include "tools/PngFile.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 namespace tools {
 
@@ -43,10 +46,21 @@ bool SameGrid(const game::Palette& a, const game::Palette& b) {
                       });
 }
 
+// The shipped file gives every setting of the table: the game would play one it left out with a default
+// that nobody chose for it, its component's own.
 void CheckSettings(const std::filesystem::path& file, Faults& faults) {
     game::SceneSettings settings;
     if (const game::DataResult loaded = game::SceneSettings::Load(file, settings); !loaded.ok) {
         faults.push_back(loaded.error);
+        return;
+    }
+    nlohmann::json root;
+    game::JsonFile::Read(file, root);
+    for (const std::string_view key : game::SceneSettingKeys()) {
+        if (!root.contains(std::string(key))) {
+            faults.push_back(file.string() + ": \"" + std::string(key) +
+                             "\" is not given, so the game would play with a default nobody chose for it");
+        }
     }
 }
 

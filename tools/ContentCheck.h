@@ -9,7 +9,7 @@ namespace tools {
 // The content the game ships, checked before it ships: what the game's start-up refuses
 // (game::MainScene::LoadContent and game::SplashScene::CheckContent, with every sprite decoded by PngFile)
 // and what start-up lets through but play would show wrong:
-//   settings.json   read as the game reads it (game::SceneSettings)
+//   settings.json   read as the game reads it (game::SceneSettings), giving every setting of its table
 //   databases       every record of gallery, puzzle and tutorial loads, its sprite decodes, and its palette
 //                   and grid are what ./author generate makes of that sprite
 //   ui              every interface sprite decodes at the size the interface gives it

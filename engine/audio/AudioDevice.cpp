@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/core/StaticReset.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,12 @@ private:
 
 SilentAudioDevice silentDevice;
 AudioDevice* installed = nullptr;
+
+// The backend installs its device for its run; the next run starts silent, its voices counted afresh.
+const StaticReset reset(StaticReset::Stage::State, [] {
+    installed = nullptr;
+    silentDevice = SilentAudioDevice();
+});
 
 } // namespace
 

@@ -1,21 +1,12 @@
 #include "engine/loop/RunServices.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/NoFollowFile.h"
-#include "engine/platform/Addresses.h"
+#include "engine/core/StaticReset.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
-#include "engine/platform/Android.h"
-#include "engine/platform/SocialNetwork.h"
-#include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/MainThread.h"
-#include "engine/runtime/Time.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,7 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace engine {
 
@@ -125,29 +115,7 @@ void RunServices::InstallAdvertising(std::unique_ptr<AdvertisingClient> client) 
 }
 
 void RunServices::ResetStaticServices() {
-    KeyValueStore::Close();
-    KeyValueStore::SetCommitListener(nullptr);
-    Application::SetPersistentDataPath({});
-    Application::ResetQuitRequest();
-    Application::isEditor = false;
-    Random::InitState(Random::defaultSeed);
-    DeviceLanguage::SetOverride(std::nullopt);
-    // Destroying the ad client joins its network thread, so nothing more is posted to the main thread.
-    Advertising::SetClient(nullptr);
-    Analytics::SetClient(nullptr);
-    Android::SetBridge(nullptr);
-    Addresses::SetOpener(nullptr);
-    SocialNetwork::SetClient(nullptr);
-    Screen::SetSize(Screen::defaultWidth, Screen::defaultHeight);
-    std::vector<ScreenCapture::Request> droppedCaptures;
-    ScreenCapture::TakePending(droppedCaptures);
-    Time::Reset();
-    MainThread::Clear();
-    EventSystem::Reset();
-    Input::EndFrame();
-    Input::ReleaseAllKeys();
-    AudioDevice::Install(nullptr);
-    Log::SetEcho(true);
+    StaticReset::ResetAll();
 }
 
 } // namespace engine

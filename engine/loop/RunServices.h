@@ -33,6 +33,9 @@ struct RunSettings {
 // clients serve.
 // Destruction: every static service is reset, which closes the store and removes the clients (so the ad
 // network's thread is joined before the engine goes), then the lock is released.
+//
+// What a reset puts back is each service's own to say: every service with static state registers its reset
+// beside that state (engine/core/StaticReset.h), and ResetStaticServices runs them all.
 class RunServices {
 public:
     // Throws std::runtime_error naming the folder when it is empty, cannot be created or locked, or another
@@ -47,7 +50,8 @@ public:
     void InstallAnalytics(std::unique_ptr<AnalyticsClient> client);
     void InstallAdvertising(std::unique_ptr<AdvertisingClient> client);
 
-    // Puts every static service back as a fresh process has it, so nothing of one run reaches the next.
+    // Puts every static service back as a fresh process has it, so nothing of one run reaches the next: runs
+    // every registered StaticReset, the clients' first.
     static void ResetStaticServices();
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/math/Random.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -32,6 +34,8 @@ constexpr State Seeded(uint32_t seed) {
 }
 
 State state = Seeded(Random::defaultSeed);
+
+const StaticReset reset(StaticReset::Stage::State, [] { state = Seeded(Random::defaultSeed); });
 
 uint32_t Next() {
     uint32_t* s = state.s;

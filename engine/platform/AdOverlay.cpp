@@ -1,5 +1,7 @@
 #include "engine/platform/AdOverlay.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -50,6 +52,13 @@ AdOverlay::State& AdOverlay::Shared() {
     static State state;
     return state;
 }
+
+namespace {
+
+// An ad the run left on the screen goes with it, whichever network put it there.
+const StaticReset reset(StaticReset::Stage::State, [] { AdOverlay::Clear(); });
+
+} // namespace
 
 AdOverlay::View AdOverlay::Current() {
     State& state = Shared();

@@ -1,14 +1,20 @@
 #include "engine/platform/Addresses.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/platform/DesktopAddressOpener.h"
 
 namespace engine {
 
 namespace {
+
 std::unique_ptr<AddressOpener>& Current() {
     static std::unique_ptr<AddressOpener> opener;
     return opener;
 }
+
+// The run's opener goes with the run, and with it the addresses it may open.
+const StaticReset reset(StaticReset::Stage::Clients, [] { Current().reset(); });
+
 } // namespace
 
 AddressOpener& Addresses::Opener() {

@@ -1,4 +1,6 @@
 #include "engine/platform/Android.h"
+
+#include "engine/core/StaticReset.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 
 namespace engine {
@@ -9,6 +11,9 @@ std::unique_ptr<AndroidBridge>& Installed() {
     static std::unique_ptr<AndroidBridge> bridge;
     return bridge;
 }
+
+// The run's bridge goes with the run, and with it every object it handed out.
+const StaticReset reset(StaticReset::Stage::Clients, [] { Installed().reset(); });
 
 } // namespace
 

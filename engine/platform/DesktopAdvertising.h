@@ -20,12 +20,16 @@ enum class AdNetworkThread {
 };
 
 struct DesktopAdvertisingSettings {
+    static constexpr std::chrono::milliseconds defaultLoadLatency{500};
+    static constexpr double defaultFillRate = 0.9;
+    static constexpr bool defaultOffline = false;
+
     // Time from a request to its loaded or failed callback.
-    std::chrono::milliseconds loadLatency{500};
+    std::chrono::milliseconds loadLatency = defaultLoadLatency;
     // Share of requests that get an ad, from 0 (none) to 1 (all).
-    double fillRate = 0.9;
+    double fillRate = defaultFillRate;
     // Every request fails, as on a device without a network connection.
-    bool offline = false;
+    bool offline = defaultOffline;
     // How long after a failed load a banner view loads again by itself.
     std::chrono::milliseconds bannerRetryDelay{30000};
     // How long a full-screen ad plays before it closes by itself.

@@ -1,9 +1,19 @@
 #include "engine/platform/DeviceLanguage.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <array>
 #include <cstdlib>
 
 namespace engine {
+
+namespace {
+
+std::optional<Language> chosen;
+
+const StaticReset reset(StaticReset::Stage::State, [] { chosen.reset(); });
+
+} // namespace
 
 Language DeviceLanguage::Current() {
     return chosen ? *chosen : FromEnvironment();

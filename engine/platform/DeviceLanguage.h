@@ -23,9 +23,6 @@ public:
     // "ru" or "en"; anything else is none.
     static std::optional<Language> Parse(std::string_view code);
     static const char* Code(Language language);
-
-private:
-    static inline std::optional<Language> chosen;
 };
 
 } // namespace engine

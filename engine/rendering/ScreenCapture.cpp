@@ -1,6 +1,6 @@
 #include "engine/rendering/ScreenCapture.h"
 
-#include "engine/objects/World.h"
+#include "engine/core/StaticReset.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 
@@ -8,8 +8,16 @@
 
 namespace engine {
 
+namespace {
+
+std::vector<ScreenCapture::Request> queue;
+
+// The run's requests are dropped unwritten: their results stay pending for whoever holds them.
+const StaticReset reset(StaticReset::Stage::State, [] { queue.clear(); });
+
+} // namespace
+
 CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize) {
-    DropEarlierRuns();
     if (superSize < 1) {
         Log::Error("Screen capture " + fileName.string() + ": resolution multiplier " +
                    std::to_string(superSize) + " is below 1; capturing at 1");
@@ -29,21 +37,12 @@ void ScreenCapture::Finish(const Request& request, std::string error) {
 }
 
 const std::vector<ScreenCapture::Request>& ScreenCapture::pending() {
-    DropEarlierRuns();
     return queue;
 }
 
 void ScreenCapture::TakePending(std::vector<Request>& requests) {
-    DropEarlierRuns();
     requests.clear();
     requests.swap(queue);
-}
-
-void ScreenCapture::DropEarlierRuns() {
-    if (queueRun != World::runId()) {
-        queue.clear();
-        queueRun = World::runId();
-    }
 }
 
 } // namespace engine

@@ -50,12 +50,6 @@ public:
     // Moves the pending requests of this run into requests (emptied first); requests left from an earlier
     // engine run are dropped.
     static void TakePending(std::vector<Request>& requests);
-
-private:
-    static void DropEarlierRuns();
-
-    static inline std::vector<Request> queue;
-    static inline int queueRun = 0;
 };
 
 } // namespace engine

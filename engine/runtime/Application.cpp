@@ -1,5 +1,7 @@
 #include "engine/runtime/Application.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -8,8 +10,16 @@ namespace engine {
 bool Application::isEditor = false;
 
 namespace {
+
 std::filesystem::path dataPath;
 bool quitFlag = false;
+
+const StaticReset reset(StaticReset::Stage::State, [] {
+    dataPath.clear();
+    quitFlag = false;
+    Application::isEditor = false;
+});
+
 } // namespace
 
 std::filesystem::path Application::DefaultDataPath(const std::string& folderName) {

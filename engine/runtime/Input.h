@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 namespace engine {
 
 // The keys the game reads.
@@ -14,31 +11,18 @@ enum class Key { Back, Space, Left, Right, Up, Down };
 // wheel's notches turned during a frame read as that frame's scroll.
 class Input {
 public:
-    static bool GetKeyDown(Key key) { return down[Index(key)]; }
-    static bool GetKey(Key key) { return held[Index(key)]; }
+    static bool GetKeyDown(Key key);
+    static bool GetKey(Key key);
     // Notches turned this frame; positive away from the player.
-    static float mouseScrollDelta() { return scroll; }
+    static float mouseScrollDelta();
 
-    static void PressKey(Key key) {
-        down[Index(key)] = true;
-        held[Index(key)] = true;
-    }
-    static void ReleaseKey(Key key) { held[Index(key)] = false; }
+    static void PressKey(Key key);
+    static void ReleaseKey(Key key);
     // A window that loses the focus hears no more releases.
-    static void ReleaseAllKeys() { held.fill(false); }
-    static void Scroll(float notches) { scroll += notches; }
+    static void ReleaseAllKeys();
+    static void Scroll(float notches);
     // The engine calls it as each frame ends.
-    static void EndFrame() {
-        down.fill(false);
-        scroll = 0;
-    }
-
-private:
-    static constexpr std::size_t KeyCount = 6;
-    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-    static inline std::array<bool, KeyCount> down{};
-    static inline std::array<bool, KeyCount> held{};
-    static inline float scroll = 0;
+    static void EndFrame();
 };
 
 } // namespace engine

@@ -1,13 +1,18 @@
 #include "engine/runtime/Log.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace engine {
 
 namespace {
+// A capture is its maker's, who ends it, and may span runs; only the echo goes back.
 LogCapture* activeCapture = nullptr;
 bool echo = true;
+
+const StaticReset reset(StaticReset::Stage::State, [] { Log::SetEcho(true); });
 
 const char* LevelName(LogLevel level) {
     switch (level) {

@@ -1,5 +1,7 @@
 #include "engine/runtime/MainThread.h"
 
+#include "engine/core/StaticReset.h"
+
 namespace engine {
 
 std::mutex& MainThread::Mutex() {
@@ -11,6 +13,13 @@ std::vector<std::function<void()>>& MainThread::Queue() {
     static std::vector<std::function<void()>> queue;
     return queue;
 }
+
+namespace {
+
+// After the clients, which may still post on their way out.
+const StaticReset reset(StaticReset::Stage::State, [] { MainThread::Clear(); });
+
+} // namespace
 
 void MainThread::Post(std::function<void()> task) {
     std::lock_guard lock(Mutex());

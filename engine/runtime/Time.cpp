@@ -1,25 +1,27 @@
 #include "engine/runtime/Time.h"
 
+#include "engine/core/StaticReset.h"
+
 #include <algorithm>
 
 namespace engine {
 
-void Time::Reset() {
-    delta = 0;
-    unscaledDelta = 0;
-    gameTime = 0;
-    realTime = 0;
-    frames = 0;
-    scale = 1;
-    targetRate = 0;
+const StaticReset Time::reset(StaticReset::Stage::State, [] { current = Clock(); });
+
+void Time::SetTimeScale(float value) {
+    current.scale = value < 0 ? 0 : value;
+}
+
+void Time::SetTargetFrameRate(int value) {
+    current.targetRate = value;
 }
 
 void Time::BeginFrame(float elapsedRealSeconds) {
-    unscaledDelta = std::max(0.0f, elapsedRealSeconds);
-    delta = std::min(unscaledDelta, maximumDelta) * scale;
-    realTime += unscaledDelta;
-    gameTime += delta;
-    ++frames;
+    current.unscaledDelta = std::max(0.0f, elapsedRealSeconds);
+    current.delta = std::min(current.unscaledDelta, maximumDelta) * current.scale;
+    current.realTime += current.unscaledDelta;
+    current.gameTime += current.delta;
+    ++current.frames;
 }
 
 } // namespace engine

@@ -2,39 +2,49 @@
 
 namespace engine {
 
+class StaticReset;
+
 // Frame time, advanced once per frame by the engine. Game time is real time × timeScale, each frame's
 // share capped at maximumDeltaTime; unscaled time runs beside it.
 class Time {
 public:
-    static float deltaTime() { return delta; }
-    static float unscaledDeltaTime() { return unscaledDelta; }
-    static float time() { return static_cast<float>(gameTime); }
-    static float unscaledTime() { return static_cast<float>(realTime); }
-    static double timeAsDouble() { return gameTime; }
-    static double unscaledTimeAsDouble() { return realTime; }
-    static int frameCount() { return frames; }
+    static float deltaTime() { return current.delta; }
+    static float unscaledDeltaTime() { return current.unscaledDelta; }
+    static float time() { return static_cast<float>(current.gameTime); }
+    static float unscaledTime() { return static_cast<float>(current.realTime); }
+    static double timeAsDouble() { return current.gameTime; }
+    static double unscaledTimeAsDouble() { return current.realTime; }
+    static int frameCount() { return current.frames; }
 
-    static float timeScale() { return scale; }
-    static void SetTimeScale(float value) { scale = value < 0 ? 0 : value; }
+    static float timeScale() { return current.scale; }
+    static void SetTimeScale(float value);
     static float maximumDeltaTime() { return maximumDelta; }
-    // Frames per second the loop paces itself to; 0 or below means as fast as the backend presents.
-    static int targetFrameRate() { return targetRate; }
-    static void SetTargetFrameRate(int value) { targetRate = value; }
+    // Frames per second the loop paces itself to; 0 or below means as fast as the backend presents, as a
+    // fresh process does.
+    static constexpr int defaultTargetFrameRate = 0;
+    static int targetFrameRate() { return current.targetRate; }
+    static void SetTargetFrameRate(int value);
 
 private:
     friend class Engine;
-    friend class RunServices;
-    static void Reset();
     static void BeginFrame(float elapsedRealSeconds);
 
-    static inline float delta = 0;
-    static inline float unscaledDelta = 0;
-    static inline double gameTime = 0;
-    static inline double realTime = 0;
-    static inline int frames = 0;
-    static inline float scale = 1;
+    // A fresh process's clock: nothing has run, at normal speed, unpaced. Read inline, since routines read
+    // it for every wait in every frame; changed only in Time.cpp, beside its reset.
+    struct Clock {
+        float delta = 0;
+        float unscaledDelta = 0;
+        double gameTime = 0;
+        double realTime = 0;
+        int frames = 0;
+        float scale = 1;
+        int targetRate = defaultTargetFrameRate;
+    };
     static constexpr float maximumDelta = 1.0f / 3.0f;
-    static inline int targetRate = 0;
+    static Clock current;
+    static const StaticReset reset;
 };
+
+inline Time::Clock Time::current;
 
 } // namespace engine

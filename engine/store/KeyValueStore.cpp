@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/NumberFormat.h"
+#include "engine/core/StaticReset.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
 
@@ -73,6 +74,13 @@ std::unique_ptr<Connection> current;
 std::function<void()> commitListener;
 // The copy a damaged file was moved to since the store was opened, until the game takes it.
 std::optional<std::filesystem::path> setAsideCopy;
+
+// The run's store is closed with the run; the next opens its own in its own data folder.
+const StaticReset reset(StaticReset::Stage::Clients, [] {
+    current.reset();
+    commitListener = nullptr;
+    setAsideCopy.reset();
+});
 
 // Resets a cached statement when a call is done with it: no read transaction stays open and no binding
 // outlives the caller's strings (keys and values are bound without copying).

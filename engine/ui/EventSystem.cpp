@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Scene.h"
@@ -16,6 +17,9 @@
 namespace engine {
 
 namespace {
+
+// Input the run queued, and the presses it left held, go with it.
+const StaticReset reset(StaticReset::Stage::State, [] { EventSystem::Reset(); });
 
 bool IsLive(const Component* component) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(component);

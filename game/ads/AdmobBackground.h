@@ -39,12 +39,15 @@ public:
         : public engine::Event<const engine::AdSender&, const engine::AdFailedToLoadEventArgs&> {};
     class AdRewardEvent : public engine::Event<const engine::AdSender&, const engine::Reward&> {};
 
+    // The scene's layout leaves the banner its space by this too, when the settings leave it out.
+    static constexpr bool DefaultBannerEnabled = true;
+
     // The game's ids at the advertising service.
     std::string appId;
     std::string adUnitIdInterstitial;
     std::string adUnitIdRewarded;
     std::string adUnitIdBanner;
-    bool bannerEnabled = true;
+    bool bannerEnabled = DefaultBannerEnabled;
     // Seconds after which a request still in flight counts as lost: well past the service's own time-out.
     float requestTimeout = 30;
 

@@ -52,6 +52,10 @@ private:
 int Increment(const SaveKey<int>& counter);
 int SaturatingIncrement(int count);
 
+// The gallery's scroll position with the top of its content at the top of its viewport: where it starts
+// when no position is saved, and where its back-to-top button takes it.
+inline constexpr float GalleryTopPosition = 1200;
+
 // Every value the game keeps between runs.
 namespace SaveKeys {
 // Gallery: 1 once picture i is solved; rewarded ads watched towards opening it.
@@ -60,7 +64,7 @@ inline const SaveKeyPattern<int> PictureCountAds{"Picture{0}CountAds", 0, KeySco
 // Puzzle sets: 1 once part {1} of set {0} is solved.
 inline const SaveKeyPattern<int> PuzzlePart{"Puzzle{0}Part{1}", 0, KeyScope::Prefixed};
 // The gallery's vertical scroll position at the last pause or quit.
-inline const SaveKey<float> PositionGallery{"PositionGallery", 1200.0f, KeyScope::Prefixed};
+inline const SaveKey<float> PositionGallery{"PositionGallery", GalleryTopPosition, KeyScope::Prefixed};
 // 1 once the player has accepted the privacy policy and the first screens may be skipped.
 inline const SaveKey<int> StartPrivacyPolicy{"StartPrivacyPolicy", 0, KeyScope::Prefixed};
 // Levels that reached the end of their solve animation, ever.

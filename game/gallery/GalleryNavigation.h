@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/SaveKeys.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ public:
     engine::Ref<engine::Button> scrollTopButton;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::RectTransform> content;
-    float topPosition = 1200;
+    float topPosition = GalleryTopPosition;
     float showThreshold = 4000;
 
     void ShowButton();

@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/SaveKeys.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/CellGroup.h"
 #include "game/gallery/GalleryNavigation.h"
@@ -44,10 +45,8 @@ constexpr float Gap = 45;
 constexpr float Header = 240;
 constexpr float SectionTitle = 110;
 constexpr float PreviewHeight = 300;
-// Where the content's top lies while the gallery is scrolled to the top, and how far down the back-to-top
-// button comes in: about two thirds of a screen.
-constexpr float TopPosition = 1200;
-constexpr float ShowBackToTop = TopPosition + 1000;
+// How far down the back-to-top button comes in: about two thirds of a screen below the top.
+constexpr float ShowBackToTop = GalleryTopPosition + 1000;
 
 // A picture's size inside a square of side, keeping its proportions.
 Vector2 Fitted(int width, int height, float side) {
@@ -157,12 +156,14 @@ void AddPreview(Transform* content, const InterfaceKit& kit, int index, const Pu
     cursor.y += PreviewHeight + Gap;
 }
 
-// The content sits under an origin 1200 units below the viewport's top, so its anchored position reads
-// 1200 when its top is at the viewport's top and grows as the player scrolls down.
+// The content sits under an origin GalleryTopPosition units below the viewport's top, so its anchored
+// position reads GalleryTopPosition when its top is at the viewport's top and grows as the player scrolls
+// down.
 GameObject* AddScrolledContent(GameObject* viewport, const InterfaceKit& kit) {
-    GameObject* origin = kit.Element("Origin", viewport->transform(), {Top, {0, -TopPosition}, {0, 0}});
+    GameObject* origin =
+        kit.Element("Origin", viewport->transform(), {Top, {0, -GalleryTopPosition}, {0, 0}});
     GameObject* content =
-        kit.Element("Content", origin->transform(), {Centre, {0, TopPosition}, {ContentWidth, 0}});
+        kit.Element("Content", origin->transform(), {Centre, {0, GalleryTopPosition}, {ContentWidth, 0}});
     Layout(content)->pivot = {0.5f, 1};
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->content = Layout(content);
@@ -194,7 +195,6 @@ engine::Button* AddBackToTop(CanvasGroupAnimation* panel, const InterfaceKit& ki
     navigation->scrollTopButton = button;
     navigation->animator = animator;
     navigation->content = content;
-    navigation->topPosition = TopPosition;
     navigation->showThreshold = ShowBackToTop;
     return button;
 }

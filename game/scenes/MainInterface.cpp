@@ -14,7 +14,7 @@
 #include "game/scenes/GalleryInterface.h"
 #include "game/scenes/SettingsInterface.h"
 #include "game/settings/LocalizationKeys.h"
-#include "game/settings/SceneSettings.h"
+#include "game/settings/SceneSettingsTable.h"
 #include "game/share/NativeShare.h"
 #include "game/share/ScreenShot.h"
 #include "game/startup/ProgressSetAsideNotice.h"
@@ -94,7 +94,7 @@ engine::Button* AddGamePanel(Transform* canvas, const InterfaceKit& kit, const S
     panel = kit.Panel("GamePanel", canvas, 0);
     GameObject* object = GameObject::Create("GameScreen");
     auto* screen = object->AddComponent<GameScreen>();
-    screen->hudShowDelay = settings.hudShowDelay;
+    ApplySceneSettings(settings, *screen);
     screen->hudGroup = kit.Group("Hud", panel->transform(), {Centre, {}, {1080, 1920}}, 0);
     Layout(screen->hudGroup->gameObject())->anchorMin = {0, 0};
     Layout(screen->hudGroup->gameObject())->anchorMax = {1, 1};
@@ -105,7 +105,6 @@ engine::Button* AddGamePanel(Transform* canvas, const InterfaceKit& kit, const S
                        Theme::BodySize, Theme::Ink);
 
     AddHintOffer(*screen, panel->transform(), kit);
-    screen->hintDelay = settings.hintDelay;
     screen->notice = notice;
     return screen->homeButton.get();
 }
@@ -128,7 +127,7 @@ GameObject* AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneS
     engine::Button* share =
         kit.IconButton("Share", card->transform(), {TopRight, {-40, -40}, {130, 130}}, kit.share);
     auto* sharing = GameObject::Create("NativeShare")->AddComponent<NativeShare>();
-    sharing->messageSuffix = settings.shareMessageSuffix;
+    ApplySceneSettings(settings, *sharing);
     sharing->notice = notice;
     share->onClick.AddPersistentListener(*sharing, [sharing] { sharing->Share(); });
     auto* framing = GameObject::Create("PictureFraming")->AddComponent<PictureFraming>();
@@ -158,7 +157,7 @@ void AddRatePanel(Transform* canvas, const InterfaceKit& kit, const SceneSetting
                  {Top, {static_cast<float>(i - 2) * 130, -420}, {104, 104}}, kit.star, Theme::Accent);
     }
     auto* rate = panel->gameObject()->AddComponent<Rate>();
-    rate->storeUrl = settings.storeUrl;
+    ApplySceneSettings(settings, *rate);
     rate->rateButton = kit.LocalizedButton("Rate", card->transform(), {Bottom, {0, 230}, {640, 160}},
                                            Keys::RateButton, ButtonStyle::Primary);
     later = kit.LocalizedButton("Later", card->transform(), {Bottom, {0, 50}, {640, 150}}, Keys::RateLater,
@@ -248,12 +247,11 @@ AdPopups AddAdPanels(Transform* canvas, const InterfaceKit& kit, const SceneSett
     constexpr float PendingHeight = 860;
     constexpr float GrantedHeight = 720;
     auto* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-    ads->usePendingPanel = settings.usePendingPanel;
+    ApplySceneSettings(settings, *ads);
     ads->pendingPanel = AddAdPopup(canvas, kit, "PendingPanel", PendingHeight, kit.play, Keys::AdPendingTitle,
                                    Keys::AdPendingMessage);
     engine::Button* close =
         AddPopupButton(*ads->pendingPanel, kit, PendingHeight, "Close", Keys::AdPendingClose);
-    ads->useGrantedPanel = settings.useGrantedPanel;
     ads->grantedPanel = AddAdPopup(canvas, kit, "GrantedPanel", GrantedHeight, kit.star, Keys::AdGrantedTitle,
                                    Keys::AdGrantedMessage);
     engine::Button* done =
@@ -312,12 +310,11 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     ui->winPanel = screens.win;
     ui->puzzlePanel = screens.puzzle;
     ui->ratePanel = screens.rate;
-    ui->fadeSpeed = settings.fadeSpeed;
+    ApplySceneSettings(settings, *ui);
 
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
     tutorial->hiddenDuringTutorial = share;
-    tutorial->clusterChance = settings.tutorialClusterChance;
-    tutorial->clusterChanceStep = settings.tutorialClusterChanceStep;
+    ApplySceneSettings(settings, *tutorial);
 
     GameObject::Create("ScreenShot")->AddComponent<ScreenShot>();
     auto* back = GameObject::Create("BackNavigation")->AddComponent<BackNavigation>();

@@ -17,6 +17,7 @@
 #include "game/scenes/MainInterface.h"
 #include "game/scenes/SettingsInterface.h"
 #include "game/settings/LocalizationKeys.h"
+#include "game/settings/SceneSettingsTable.h"
 
 #include <algorithm>
 #include <string>
@@ -49,8 +50,7 @@ private:
 void AddSaveManager(const SceneSettings& settings) {
     Assembly object("SaveManager");
     auto* save = object->AddComponent<SaveManager>();
-    save->keyPrefix = settings.keyPrefix;
-    save->disableSaving = settings.disableSaving;
+    ApplySceneSettings(settings, *save);
 }
 
 // The picture is framed for the narrowest phone planned for, 9 : 16; a narrower screen shows more sky above
@@ -69,9 +69,7 @@ void AddCamera() {
 Transform* AddPictureRoot(const SceneSettings& settings) {
     Assembly object("Picture");
     auto* rotate = object->AddComponent<PictureRotate>();
-    rotate->sensitivity = settings.sensitivity;
-    rotate->solveThreshold = settings.solveThreshold;
-    rotate->targetAngles = settings.targetAngles;
+    ApplySceneSettings(settings, *rotate);
     return object->transform();
 }
 
@@ -190,26 +188,19 @@ void AddBuilder(const SceneSettings& settings, Transform* pictureRoot, Transform
     builder->pixelTemplate = AddPixelTemplate();
     builder->pictureRoot = pictureRoot;
     builder->poolRoot = poolRoot;
-    builder->clusterChance = settings.clusterChance;
-    builder->clusterChanceStep = settings.clusterChanceStep;
+    ApplySceneSettings(settings, *builder);
 }
 
 void AddLevelProgress(const SceneSettings& settings) {
     Assembly object("LevelProgress");
     auto* progress = object->AddComponent<LevelProgress>();
-    progress->ratePromptEnabled = settings.ratePromptEnabled;
-    progress->firstRateLevel = settings.firstRateLevel;
+    ApplySceneSettings(settings, *progress);
 }
 
 void AddAdvertising(const SceneSettings& settings) {
     Assembly object("AdmobBackground");
     auto* ads = object->AddComponent<AdmobBackground>();
-    ads->appId = settings.adAppId;
-    ads->adUnitIdInterstitial = settings.adUnitIdInterstitial;
-    ads->adUnitIdRewarded = settings.adUnitIdRewarded;
-    ads->adUnitIdBanner = settings.adUnitIdBanner;
-    ads->bannerEnabled = settings.bannerEnabled;
-    ads->requestTimeout = settings.adRequestTimeout;
+    ApplySceneSettings(settings, *ads);
 }
 
 } // namespace
@@ -264,7 +255,9 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     GameObject::Create("LocalizationBase")->AddComponent<LocalizationBase>()->elements = content.texts;
     const DataBaseGetter& databases = DataBaseGetter::Instance();
     InterfaceKit kit(content.folder, &content.texts);
-    kit.footSpace = settings.bannerEnabled ? InterfaceKit::BannerSpace : 0;
+    kit.footSpace = settings.bannerEnabled.value_or(AdmobBackground::DefaultBannerEnabled)
+                        ? InterfaceKit::BannerSpace
+                        : 0;
     MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase,
                          *databases.puzzleDatabase);
     SettingsInterface::AddAudio(content.folder);

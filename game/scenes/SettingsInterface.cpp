@@ -9,7 +9,7 @@
 #include "game/panels/UIController.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/LocalizationKeys.h"
-#include "game/settings/SceneSettings.h"
+#include "game/settings/SceneSettingsTable.h"
 #include "game/settings/SoundController.h"
 
 namespace game {
@@ -185,11 +185,7 @@ SettingsScreen SettingsInterface::Build(Transform* canvas, const InterfaceKit& k
     gameSettings->musicToggle =
         AddSwitchRow(kit, card->transform(), "Music", MusicTop, kit.music, LocalizationKeys::SettingsMusic);
     AddLinks(kit, card->transform(), *gameSettings);
-    gameSettings->socialPageUrl = settings.socialPageUrl;
-    gameSettings->microblogUrl = settings.microblogUrl;
-    gameSettings->extraLinkUrl = settings.extraLinkUrl;
-    gameSettings->privacyPolicyUrl = settings.privacyPolicyUrl;
-    gameSettings->limitFrameRate = settings.limitFrameRate;
+    ApplySceneSettings(settings, *gameSettings);
 
     const engine::Ref<CanvasGroupAnimation> shown = panel;
     openButton.onClick.AddPersistentListener(openButton, [shown] {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/settings/LocalizationKeys.h"
+#include "game/settings/SceneSettingsTable.h"
 #include "game/startup/AnalyticsBackground.h"
 #include "game/startup/DelayedEvent.h"
 #include "game/startup/LumivaroLogoScript.h"
@@ -154,11 +155,9 @@ void Build(const SceneSettings& settings, const std::filesystem::path& contentFo
     splash->frames = art.frames;
     splash->frameImage = logo.frames;
     splash->logoImage = logo.logo;
-    splash->frameInterval = settings.frameInterval;
+    ApplySceneSettings(settings, *splash);
     splash->logoSound = art.sound;
     splash->logoAnimator = logo.animator;
-    splash->loadDelay = settings.loadDelay;
-    splash->askConsent = settings.askConsent;
     EndFramesAfterARound(logo, *splash);
 }
 

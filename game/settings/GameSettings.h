@@ -16,15 +16,17 @@ namespace game {
 class GameSettings : public Singleton<GameSettings> {
 public:
     static constexpr int CappedFrameRate = 60;
+    static constexpr const char* DefaultSocialPageUrl = "https://example.com/lumivaro";
+    static constexpr const char* DefaultMicroblogUrl = "https://example.com/lumivaro/news";
 
     engine::Ref<engine::Toggle> soundToggle;
     engine::Ref<engine::Toggle> musicToggle;
     engine::Ref<engine::Button> socialPageButton;
     // The studio's page on a social network.
-    std::string socialPageUrl = "https://example.com/lumivaro";
+    std::string socialPageUrl = DefaultSocialPageUrl;
     engine::Ref<engine::Button> microblogButton;
     // The studio's page on a microblogging service.
-    std::string microblogUrl = "https://example.com/lumivaro/news";
+    std::string microblogUrl = DefaultMicroblogUrl;
     engine::Ref<engine::Button> extraLinkButton;
     std::string extraLinkUrl;
     engine::Ref<engine::Button> privacyPolicyButton;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/platform/DesktopAdvertising.h"
+#include "engine/runtime/Time.h"
 #include "game/core/DataResult.h"
 
 #include <filesystem>
@@ -10,69 +12,58 @@
 
 namespace game {
 
-// The values the main scene gives its components and the app gives its platform services, read from
-// content/settings.json: one JSON object whose keys are the field names below. A key left out keeps the
-// default, which is the default of the component that owns the value; targetAngles has none that works, so
-// the file must give at least one.
+// The values the scenes give their components and the start-up gives its platform services, read from
+// content/settings.json: one JSON object whose keys are the member names below. Each key's entry in
+// SceneSettingsTable (game/settings/SceneSettingsTable.h) says what it may hold and where it goes.
+//   A value for a component is none until the file gives it; the component then keeps the default it is made
+//   with, its own, which is written nowhere else.
+//   A value for the start-up holds the engine's default until the file gives another.
+//   targetAngles has no default that works, so the file must give at least one.
 struct SceneSettings {
-    // SaveManager
-    std::string keyPrefix;
-    bool disableSaving = false;
-    // PictureRotate
-    float sensitivity = 10;
-    float solveThreshold = 0.5f;
+    // Given to the scenes' components.
+    std::optional<std::string> keyPrefix;
+    std::optional<bool> disableSaving;
+    std::optional<float> sensitivity;
+    std::optional<float> solveThreshold;
     std::vector<engine::Vector2> targetAngles;
-    // CreatePicture
-    int clusterChance = 60;
-    int clusterChanceStep = 30;
-    // Tutorial: its pictures' clustering, bigger clusters than the gallery's for an easy start.
-    int tutorialClusterChance = 90;
-    int tutorialClusterChanceStep = 3;
-    // LevelProgress
-    bool ratePromptEnabled = true;
-    int firstRateLevel = 6;
-    // UIController
-    float fadeSpeed = 1.5f;
-    // GameScreen
-    float hudShowDelay = 2;
-    float hintDelay = 10;
-    // Rate: the game's page in the store, an http or https address.
-    std::string storeUrl;
-    // AdmobBackground: the game's ids at the advertising service, whether it shows a banner, and the seconds
-    // after which a request in flight counts as lost.
-    std::string adAppId;
-    std::string adUnitIdInterstitial;
-    std::string adUnitIdRewarded;
-    std::string adUnitIdBanner;
-    bool bannerEnabled = true;
-    float adRequestTimeout = 30;
-    // AdsManager
-    bool usePendingPanel = false;
-    bool useGrantedPanel = false;
-    // NativeShare: what follows "I created this in the application " in a shared message.
-    std::string shareMessageSuffix;
-    // LumivaroLogoScript
-    float frameInterval = 0.13f;
-    float loadDelay = 3;
-    bool askConsent = true;
-    // Analytics: a JSON-lines file for the design events, a plain file name inside the data folder; none
-    // writes no file.
+    std::optional<int> clusterChance;
+    std::optional<int> clusterChanceStep;
+    std::optional<int> tutorialClusterChance;
+    std::optional<int> tutorialClusterChanceStep;
+    std::optional<bool> ratePromptEnabled;
+    std::optional<int> firstRateLevel;
+    std::optional<float> fadeSpeed;
+    std::optional<float> hudShowDelay;
+    std::optional<std::string> shareMessageSuffix;
+    std::optional<float> hintDelay;
+    std::optional<std::string> storeUrl;
+    std::optional<std::string> adAppId;
+    std::optional<std::string> adUnitIdInterstitial;
+    std::optional<std::string> adUnitIdRewarded;
+    std::optional<std::string> adUnitIdBanner;
+    std::optional<bool> bannerEnabled;
+    std::optional<float> adRequestTimeout;
+    std::optional<bool> usePendingPanel;
+    std::optional<bool> useGrantedPanel;
+    std::optional<float> frameInterval;
+    std::optional<float> loadDelay;
+    std::optional<bool> askConsent;
+    std::optional<std::string> socialPageUrl;
+    std::optional<std::string> microblogUrl;
+    std::optional<std::string> extraLinkUrl;
+    std::optional<std::string> privacyPolicyUrl;
+    std::optional<bool> limitFrameRate;
+    // Read by the start-up. The analytics' JSON-lines file for the design events, inside the data folder
+    // (none writes no file); the desktop advertising network's latency, fill rate and offline switch; the
+    // frames per second the loop paces itself to.
     std::optional<std::filesystem::path> analyticsEventFile;
-    // The desktop advertising network: every request fails while it is offline.
-    int adLoadLatencyMs = 500;
-    double adFillRate = 0.9;
-    bool adOffline = false;
-    // Frames per second the loop paces itself to; 0 runs as fast as the backend presents.
-    int targetFrameRate = 0;
-    // GameSettings: the link buttons' pages, http or https addresses, and whether the main scene caps the
-    // frame rate at 60 as it wakes, over targetFrameRate and over the demo's unpaced run.
-    std::string socialPageUrl = "https://example.com/lumivaro";
-    std::string microblogUrl = "https://example.com/lumivaro/news";
-    std::string extraLinkUrl;
-    std::string privacyPolicyUrl;
-    bool limitFrameRate = true;
+    int adLoadLatencyMs = static_cast<int>(engine::DesktopAdvertisingSettings::defaultLoadLatency.count());
+    double adFillRate = engine::DesktopAdvertisingSettings::defaultFillRate;
+    bool adOffline = engine::DesktopAdvertisingSettings::defaultOffline;
+    int targetFrameRate = engine::Time::defaultTargetFrameRate;
 
-    // The store page and the link buttons' pages that are set: the addresses the address opener may open.
+    // The store page and the link buttons' pages that are set, as the components will have them: the
+    // addresses the address opener may open.
     std::vector<std::string> OpenedAddresses() const;
 
     // Reads the file over the given settings. An unreadable file, invalid JSON (the error gives its line and

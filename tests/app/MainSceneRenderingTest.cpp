@@ -153,7 +153,7 @@ TEST_F(MainSceneRendering, AScreenshotAtMultiplierTwoHasTwiceTheWindowsSize) {
 TEST_F(MainSceneRendering, MouseDragsTurnTheCloudAboutTheWorldAxes) {
     StartFirstPicture();
     rotate->SetRotation({30, 40, 0});
-    const float tenth = settings.sensitivity / 10;
+    const float tenth = settings.sensitivity.value() / 10;
 
     Quaternion before = rotate->transform()->rotation();
     const SdlWindow& window = backend.window();

@@ -86,7 +86,7 @@ struct NetworkGame {
         game::SceneSettings settings;
         EXPECT_TRUE(game::SceneSettings::Load(Content / "settings.json", settings).ok);
         auto counting = std::make_unique<CountingAdvertising>(
-            std::make_unique<engine::DesktopAdvertising>(network), settings.adRequestTimeout);
+            std::make_unique<engine::DesktopAdvertising>(network), settings.adRequestTimeout.value());
         service = counting.get();
         return counting;
     }

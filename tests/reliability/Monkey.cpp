@@ -363,12 +363,13 @@ private:
     std::unique_ptr<engine::AdvertisingClient> MakeClient() {
         game::SceneSettings settings;
         game::SceneSettings::Load(Content / "settings.json", settings);
-        keyPrefix = settings.keyPrefix;
+        keyPrefix = settings.keyPrefix.value();
         std::unique_ptr<CountingAdvertising> client;
         if (options.network == MonkeyRun::Network::Scripted) {
             auto service = std::make_unique<ScriptedAdvertising>();
             ScriptedAdvertising& scripted = *service;
-            client = std::make_unique<CountingAdvertising>(std::move(service), settings.adRequestTimeout);
+            client =
+                std::make_unique<CountingAdvertising>(std::move(service), settings.adRequestTimeout.value());
             network = std::make_unique<ScriptedNetwork>(scripted, *client);
         } else {
             engine::DesktopAdvertisingSettings simulated;
@@ -378,7 +379,7 @@ private:
             simulated.showLength = std::chrono::milliseconds(1200);
             simulated.seed = options.seed;
             client = std::make_unique<CountingAdvertising>(
-                std::make_unique<engine::DesktopAdvertising>(simulated), settings.adRequestTimeout);
+                std::make_unique<engine::DesktopAdvertising>(simulated), settings.adRequestTimeout.value());
             network = std::make_unique<SimulatedNetwork>(*client);
         }
         counting = client.get();

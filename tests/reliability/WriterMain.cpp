@@ -144,7 +144,7 @@ class Session {
 public:
     Session(const std::filesystem::path& folder, unsigned seed, std::optional<game::PictureChoice> level)
         : game(folder, seed, level),
-          reporter(game.settings.keyPrefix,
+          reporter(game.settings.keyPrefix.value(),
                    static_cast<int>(game::DataBaseGetter::Instance().galleryDatabase->pictures.size())) {
         reporter.Report();
     }

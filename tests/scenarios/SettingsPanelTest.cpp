@@ -184,9 +184,10 @@ TEST(SettingsPanel, ItsLinksAndTheConsentsPolicyButtonOpenTheAddressesOfTheSetti
     }
     opened.insert(opened.end(), opener.opened.begin(), opener.opened.end());
     const game::SceneSettings& settings = game.settings;
-    EXPECT_EQ(opened, (std::vector<std::string>{settings.privacyPolicyUrl, settings.socialPageUrl,
-                                                settings.microblogUrl, settings.extraLinkUrl,
-                                                settings.privacyPolicyUrl}));
-    EXPECT_FALSE(settings.privacyPolicyUrl.empty());
-    EXPECT_FALSE(settings.extraLinkUrl.empty());
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{settings.privacyPolicyUrl.value(), settings.socialPageUrl.value(),
+                                        settings.microblogUrl.value(), settings.extraLinkUrl.value(),
+                                        settings.privacyPolicyUrl.value()}));
+    EXPECT_FALSE(settings.privacyPolicyUrl.value().empty());
+    EXPECT_FALSE(settings.extraLinkUrl.value().empty());
 }

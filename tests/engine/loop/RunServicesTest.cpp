@@ -5,16 +5,20 @@
 #include "engine/math/Random.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/AdOverlay.h"
 #include "engine/platform/Addresses.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Android.h"
 #include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAnalytics.h"
+#include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/DesktopSocialNetwork.h"
 #include "engine/platform/SocialNetwork.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
@@ -35,6 +39,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -85,6 +90,19 @@ public:
 struct PressCounter : Behaviour, IPointerDownHandler {
     int presses = 0;
     void OnPointerDown(const PointerEventData&) override { ++presses; }
+};
+
+// A client that, taken down, still posts to the main thread and shows an ad, as a network's thread may.
+class LastWordsAdvertising : public testing_support::ScriptedAdvertising {
+public:
+    explicit LastWordsAdvertising(bool& ran) : ran(ran) {}
+    ~LastWordsAdvertising() override {
+        MainThread::Post([&ran = ran] { ran = true; });
+        AdOverlay::ShowBanner("last words", [] {});
+    }
+
+private:
+    bool& ran;
 };
 
 // A full-screen element under a canvas that counts the presses it gets.
@@ -156,38 +174,52 @@ TEST(RunServices, ALinkInPlaceOfTheLockFileIsNeverFollowed) {
         << ::testing::PrintToString(log.Messages());
 }
 
-// Every static service a run changed is as a fresh process has it once the run ends, so nothing of one run
-// reaches the next.
-TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
+// Every static service a run changed is as a fresh process has it in the next run, so nothing of one run
+// reaches the next. The next run is an engine alone, as many tests have it, so no run service of its own
+// sets anything over what the first run left.
+TEST(RunServices, NothingOfOneRunReachesTheNext) {
     TempFolder folder;
-    Engine engine;
     SilentDevice device;
     bool posted = false;
+    bool postedByTheLeavingClient = false;
     int commits = 0;
-    std::optional<RunServices> run;
-    run.emplace(RunSettings{folder.path() / "run", 99, Language::Russian});
-    run->InstallAnalytics(std::make_unique<testing_support::RecordingAnalytics>());
-    run->InstallAdvertising(std::make_unique<testing_support::ScriptedAdvertising>());
-    testing_support::RecordingAddressOpener::Install();
-    SocialNetwork::SetClient(std::make_unique<testing_support::RecordingSocialNetwork>());
-    KeyValueStore::SetInt("run", 1);
-    KeyValueStore::SetCommitListener([&] { ++commits; });
-    Application::isEditor = true;
-    Application::Quit();
-    Screen::SetSize(10, 20);
-    ScreenCapture::CaptureScreenshot("shot.png");
-    Time::SetTimeScale(2);
-    Time::SetTargetFrameRate(30);
-    engine.Step(0.5f);
-    MainThread::Post([&] { posted = true; });
-    EventSystem::Press({5, 5});
-    AudioDevice::Install(&device);
-    Log::SetEcho(false);
-    run.reset();
+    {
+        Engine engine;
+        RunServices run(RunSettings{folder.path() / "run", 99, Language::Russian});
+        run.InstallAnalytics(std::make_unique<testing_support::RecordingAnalytics>());
+        run.InstallAdvertising(std::make_unique<LastWordsAdvertising>(postedByTheLeavingClient));
+        testing_support::RecordingAddressOpener::Install();
+        SocialNetwork::SetClient(std::make_unique<testing_support::RecordingSocialNetwork>());
+        Android::Bridge().CurrentActivity();
+        std::ofstream(KeyValueStore::FilePath()) << "not a store";
+        KeyValueStore::SetInt("run", 1);
+        KeyValueStore::SetCommitListener([&] { ++commits; });
+        Application::isEditor = true;
+        Application::Quit();
+        Random::value();
+        Screen::SetSize(10, 20);
+        ScreenCapture::CaptureScreenshot("shot.png");
+        Time::SetTimeScale(2);
+        Time::SetTargetFrameRate(30);
+        engine.Step(0.5f);
+        MainThread::Post([&] { posted = true; });
+        EventSystem::Press({5, 5});
+        Input::PressKey(Key::Back);
+        Input::PressKey(Key::Left);
+        Input::Scroll(1);
+        AdOverlay::ShowBanner("banner", [] {});
+        AdOverlay::ShowFullScreen(
+            AdFormat::Interstitial, "interstitial", std::chrono::seconds(5), [] {}, [] {});
+        AudioDevice::Install(&device);
+        Log::SetEcho(false);
+    }
+    EXPECT_FALSE(AdOverlay::Current().banner.has_value())
+        << "the clients went first, so the end of the run cleared what they left";
 
-    EXPECT_EQ(Application::persistentDataPath(), std::filesystem::path())
-        << "no data folder until a run sets one";
+    Engine engine;
+    EXPECT_TRUE(Application::persistentDataPath().empty()) << "the next run sets its own";
     EXPECT_FALSE(KeyValueStore::HasKey("run")) << "the run's store was closed";
+    EXPECT_EQ(KeyValueStore::TakeSetAsideCopy(), std::nullopt) << "the run's set-aside copy was its own";
     KeyValueStore::SetInt("after", 1);
     EXPECT_EQ(commits, 0) << "the run's commit listener was removed";
     KeyValueStore::Close();
@@ -201,18 +233,29 @@ TEST(RunServices, EndingTheRunPutsEveryStaticServiceBack) {
     EXPECT_NE(dynamic_cast<DesktopAdvertising*>(&Advertising::Client()), nullptr);
     EXPECT_NE(dynamic_cast<DesktopAddressOpener*>(&Addresses::Opener()), nullptr);
     EXPECT_NE(dynamic_cast<DesktopSocialNetwork*>(&SocialNetwork::Client()), nullptr);
+    const auto* bridge = dynamic_cast<DesktopAndroidBridge*>(&Android::Bridge());
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(bridge->heldObjects(), 0u) << "the run's bridge went with it";
     EXPECT_EQ(Screen::width(), Screen::defaultWidth);
     EXPECT_EQ(Screen::height(), Screen::defaultHeight);
     EXPECT_TRUE(ScreenCapture::pending().empty());
     EXPECT_EQ(Time::frameCount(), 0);
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::maximumDeltaTime(), 1.0f / 3.0f);
     EXPECT_EQ(Time::targetFrameRate(), 0);
-    MainThread::RunPending();
-    EXPECT_FALSE(posted);
+    EXPECT_FALSE(Input::GetKeyDown(Key::Back));
+    EXPECT_FALSE(Input::GetKey(Key::Left)) << "no key is held into the next run";
+    EXPECT_EQ(Input::mouseScrollDelta(), 0);
+    const AdOverlay::View overlay = AdOverlay::Current();
+    EXPECT_FALSE(overlay.banner.has_value()) << "the run's banners left the screen";
+    EXPECT_FALSE(overlay.fullScreen.has_value()) << "the run's full-screen ad left the screen";
     EXPECT_NE(&AudioDevice::Current(), &device);
     testing::internal::CaptureStderr();
     Log::Info("echoed");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("echoed"), std::string::npos);
+    MainThread::RunPending();
+    EXPECT_FALSE(posted);
+    EXPECT_FALSE(postedByTheLeavingClient);
     PressCounter* counter = AddPressCounter();
     engine.Step(0.5f);
     EXPECT_EQ(counter->presses, 0) << "the run's queued press was dropped";

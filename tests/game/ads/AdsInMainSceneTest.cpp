@@ -48,7 +48,7 @@ struct AdsInTheGame : ::testing::Test {
 } // namespace
 
 TEST_F(AdsInTheGame, TheFacadeStartsWithTheIdsOfTheSettings) {
-    EXPECT_EQ(game.ads.initializations(), std::vector<std::string>{game.settings.adAppId});
+    EXPECT_EQ(game.ads.initializations(), std::vector<std::string>{game.settings.adAppId.value()});
     EXPECT_EQ(game.ads.newest(AdFormat::Banner).sender.adUnitId, game.settings.adUnitIdBanner);
     EXPECT_EQ(game.ads.newest(AdFormat::Interstitial).sender.adUnitId, game.settings.adUnitIdInterstitial);
     EXPECT_EQ(game.ads.newest(AdFormat::Rewarded).sender.adUnitId, game.settings.adUnitIdRewarded);
@@ -110,6 +110,6 @@ TEST_F(AdsInTheGame, RatingOpensTheStorePageOfTheSettings) {
     ui.ShowPanel(*ui.ratePanel);
     ASSERT_TRUE(game.StepUntilShown(ui.ratePanel));
     game.Tap(*ui.ratePanel->gameObject()->GetComponent<game::Rate>()->rateButton->gameObject());
-    EXPECT_EQ(opener.opened, std::vector<std::string>{game.settings.storeUrl});
+    EXPECT_EQ(opener.opened, std::vector<std::string>{game.settings.storeUrl.value()});
     EXPECT_EQ(ui.ratePanel->Group().alpha, 0);
 }

@@ -1,24 +1,21 @@
 #include "game/settings/SceneSettings.h"
 
 #include "engine/objects/GameObject.h"
-#include "game/ads/AdmobBackground.h"
-#include "game/ads/AdsManager.h"
-#include "game/ads/Rate.h"
-#include "game/core/SaveManager.h"
-#include "game/gameplay/LevelProgress.h"
+#include "engine/platform/DesktopAdvertising.h"
+#include "engine/runtime/Time.h"
 #include "game/gameplay/PictureRotate.h"
-#include "game/panels/UIController.h"
-#include "game/picture/CreatePicture.h"
 #include "game/settings/GameSettings.h"
+#include "game/settings/SceneSettingsTable.h"
 #include "game/startup/LumivaroLogoScript.h"
 #include "game/ui/GameScreen.h"
-#include "game/ui/Tutorial.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
 
 using game::DataResult;
 using game::SceneSettings;
@@ -52,10 +49,17 @@ std::string Solvable(const std::string& members) {
     return R"({"targetAngles": [[0, 0]], )" + members + "}";
 }
 
+// A component as it is made, on an inactive object.
 template <class T> T* Dormant() {
     engine::GameObject* object = engine::GameObject::Create("defaults");
     object->SetActive(false);
     return object->AddComponent<T>();
+}
+
+template <class T> T* Given(const SceneSettings& settings) {
+    T* component = Dormant<T>();
+    game::ApplySceneSettings(settings, *component);
+    return component;
 }
 
 } // namespace
@@ -68,67 +72,78 @@ TEST(SceneSettings, TheCommittedSettingsLoad) {
     EXPECT_FALSE(settings.targetAngles.empty());
 }
 
-TEST(SceneSettings, DefaultsAreTheComponentsDefaults) {
-    testing_support::TestEngine run;
-    const SceneSettings settings;
-    const auto* save = Dormant<game::SaveManager>();
-    EXPECT_EQ(settings.keyPrefix, save->keyPrefix);
-    EXPECT_EQ(settings.disableSaving, save->disableSaving);
-    const auto* rotate = Dormant<game::PictureRotate>();
-    EXPECT_EQ(settings.sensitivity, rotate->sensitivity);
-    EXPECT_EQ(settings.solveThreshold, rotate->solveThreshold);
-    EXPECT_EQ(settings.targetAngles, rotate->targetAngles);
-    const auto* builder = Dormant<game::CreatePicture>();
-    EXPECT_EQ(settings.clusterChance, builder->clusterChance);
-    EXPECT_EQ(settings.clusterChanceStep, builder->clusterChanceStep);
-    const auto* progress = Dormant<game::LevelProgress>();
-    EXPECT_EQ(settings.ratePromptEnabled, progress->ratePromptEnabled);
-    EXPECT_EQ(settings.firstRateLevel, progress->firstRateLevel);
-    EXPECT_EQ(settings.fadeSpeed, Dormant<game::UIController>()->fadeSpeed);
-    const auto* screen = Dormant<game::GameScreen>();
-    EXPECT_EQ(settings.hudShowDelay, screen->hudShowDelay);
-    EXPECT_EQ(settings.hintDelay, screen->hintDelay);
-    EXPECT_EQ(settings.storeUrl, Dormant<game::Rate>()->storeUrl);
-    const auto* ads = Dormant<game::AdmobBackground>();
-    EXPECT_EQ(settings.adAppId, ads->appId);
-    EXPECT_EQ(settings.adUnitIdInterstitial, ads->adUnitIdInterstitial);
-    EXPECT_EQ(settings.adUnitIdRewarded, ads->adUnitIdRewarded);
-    EXPECT_EQ(settings.adUnitIdBanner, ads->adUnitIdBanner);
-    EXPECT_EQ(settings.bannerEnabled, ads->bannerEnabled);
-    EXPECT_EQ(settings.adRequestTimeout, ads->requestTimeout);
-    const auto* offers = Dormant<game::AdsManager>();
-    EXPECT_EQ(settings.usePendingPanel, offers->usePendingPanel);
-    EXPECT_EQ(settings.useGrantedPanel, offers->useGrantedPanel);
-    const auto* tutorial = Dormant<game::Tutorial>();
-    EXPECT_EQ(settings.tutorialClusterChance, tutorial->clusterChance);
-    EXPECT_EQ(settings.tutorialClusterChanceStep, tutorial->clusterChanceStep);
-    const auto* logo = Dormant<game::LumivaroLogoScript>();
-    EXPECT_EQ(settings.frameInterval, logo->frameInterval);
-    EXPECT_EQ(settings.loadDelay, logo->loadDelay);
-    EXPECT_EQ(settings.askConsent, logo->askConsent);
-    const auto* links = Dormant<game::GameSettings>();
-    EXPECT_EQ(settings.socialPageUrl, links->socialPageUrl);
-    EXPECT_EQ(settings.microblogUrl, links->microblogUrl);
-    EXPECT_EQ(settings.extraLinkUrl, links->extraLinkUrl);
-    EXPECT_EQ(settings.privacyPolicyUrl, links->privacyPolicyUrl);
-    EXPECT_EQ(settings.limitFrameRate, links->limitFrameRate);
-}
-
+// A key left out holds nothing for its component, which keeps its own default; the start-up's keys keep the
+// engine's.
 TEST(SceneSettings, KeysLeftOutKeepTheirDefaults) {
     SettingsFile file;
     SceneSettings settings;
     const DataResult loaded =
         file.Load(R"({"sensitivity": 90, "targetAngles": [[0, 0], [350, 180.5]], "clusterChanceStep": 7,
-                      "analyticsEventFile": "events.jsonl", "disableSaving": true})",
+                      "analyticsEventFile": "events.jsonl", "disableSaving": true, "adOffline": true})",
                   settings);
     ASSERT_TRUE(loaded.ok) << loaded.error;
     EXPECT_EQ(settings.sensitivity, 90);
     EXPECT_EQ(settings.targetAngles, (std::vector<engine::Vector2>{{0, 0}, {350, 180.5f}}));
     EXPECT_EQ(settings.clusterChanceStep, 7);
     EXPECT_EQ(settings.analyticsEventFile, std::filesystem::path("events.jsonl"));
-    EXPECT_TRUE(settings.disableSaving);
-    EXPECT_EQ(settings.clusterChance, SceneSettings{}.clusterChance);
-    EXPECT_EQ(settings.keyPrefix, "");
+    EXPECT_EQ(settings.disableSaving, true);
+    EXPECT_TRUE(settings.adOffline);
+    EXPECT_EQ(settings.clusterChance, std::nullopt);
+    EXPECT_EQ(settings.keyPrefix, std::nullopt);
+    EXPECT_EQ(settings.hudShowDelay, std::nullopt);
+    const engine::DesktopAdvertisingSettings network;
+    EXPECT_EQ(settings.adLoadLatencyMs, network.loadLatency.count());
+    EXPECT_EQ(settings.adFillRate, network.fillRate);
+    testing_support::TestEngine run;
+    EXPECT_EQ(settings.targetFrameRate, engine::Time::targetFrameRate());
+}
+
+// A component given the settings takes what the file gives and keeps its own default for what it leaves out.
+TEST(SceneSettings, AComponentKeepsItsOwnDefaultForAKeyLeftOut) {
+    testing_support::TestEngine run;
+    SettingsFile file;
+    SceneSettings settings;
+    const DataResult loaded = file.Load(
+        Solvable(R"("sensitivity": 90, "hudShowDelay": 7, "microblogUrl": "https://example.com/m")"),
+        settings);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    const auto* rotate = Given<game::PictureRotate>(settings);
+    EXPECT_EQ(rotate->sensitivity, 90);
+    EXPECT_EQ(rotate->targetAngles, settings.targetAngles);
+    EXPECT_EQ(rotate->solveThreshold, Dormant<game::PictureRotate>()->solveThreshold);
+    const auto* screen = Given<game::GameScreen>(settings);
+    EXPECT_EQ(screen->hudShowDelay, 7);
+    EXPECT_EQ(screen->hintDelay, Dormant<game::GameScreen>()->hintDelay);
+    const auto* links = Given<game::GameSettings>(settings);
+    EXPECT_EQ(links->microblogUrl, "https://example.com/m");
+    EXPECT_EQ(links->socialPageUrl, Dormant<game::GameSettings>()->socialPageUrl);
+    EXPECT_EQ(links->limitFrameRate, Dormant<game::GameSettings>()->limitFrameRate);
+    const auto* logo = Given<game::LumivaroLogoScript>(settings);
+    EXPECT_EQ(logo->loadDelay, Dormant<game::LumivaroLogoScript>()->loadDelay);
+}
+
+// The address opener may open exactly the pages the components will open: those the file gives, and the
+// link buttons' own where it leaves them out.
+TEST(SceneSettings, TheOpenedAddressesAreThePagesTheComponentsOpen) {
+    testing_support::TestEngine run;
+    SettingsFile file;
+    SceneSettings settings;
+    const DataResult loaded = file.Load(
+        Solvable(R"("storeUrl": "https://example.com/store", "extraLinkUrl": "https://example.com/extra")"),
+        settings);
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    const auto* links = Given<game::GameSettings>(settings);
+    EXPECT_EQ(settings.OpenedAddresses(),
+              (std::vector<std::string>{"https://example.com/store", links->socialPageUrl,
+                                        links->microblogUrl, "https://example.com/extra"}));
+}
+
+// A key given twice in the table would never be read into its second member.
+TEST(SceneSettings, EachKeyHasOneEntry) {
+    std::set<std::string_view> keys;
+    for (const std::string_view key : game::SceneSettingKeys()) {
+        EXPECT_TRUE(keys.insert(key).second) << key;
+    }
 }
 
 TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
@@ -328,8 +343,8 @@ TEST(SceneSettings, AFailedValueAfterGoodOnesLeavesTheSettingsAsTheyWere) {
         file.Load(R"({"keyPrefix": "new_", "sensitivity": 50, "fadeSpeed": 0})", settings);
     EXPECT_FALSE(loaded.ok);
     EXPECT_NE(loaded.error.find("\"fadeSpeed\""), std::string::npos) << loaded.error;
-    EXPECT_EQ(settings.keyPrefix, "");
-    EXPECT_EQ(settings.sensitivity, SceneSettings{}.sensitivity);
+    EXPECT_EQ(settings.keyPrefix, std::nullopt);
+    EXPECT_EQ(settings.sensitivity, std::nullopt);
 }
 
 TEST(SceneSettings, AMissingFileIsAnError) {

@@ -79,7 +79,7 @@ TEST(SplashScene, AFirstStartAgreesOnTheSplashThenTheLogoLandsAndTheMainSceneFol
     const engine::GameObject& frames = *splash.frameImage->gameObject();
     // The logo lands before the main scene comes.
     ASSERT_TRUE(game.run.StepUntil([&] { return !frames.activeSelf(); },
-                                   static_cast<int>(game.settings.loadDelay * 64)));
+                                   static_cast<int>(game.settings.loadDelay.value() * 64)));
     const double round = static_cast<double>(splash.frames.size()) * splash.frameInterval;
     EXPECT_GE(Time::timeAsDouble() - agreed, round) << "the frames play a whole round";
     EXPECT_LT(Time::timeAsDouble() - agreed, round + 2.0 / 64);
@@ -97,8 +97,8 @@ TEST(SplashScene, AFirstStartAgreesOnTheSplashThenTheLogoLandsAndTheMainSceneFol
         *ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton->gameObject());
     game.run.Step(90);
     EXPECT_EQ(KeyValueStore::GetInt("isPolicyAgree"), 1);
-    EXPECT_FALSE(KeyValueStore::HasKey(game.settings.keyPrefix + "isPolicyAgree"));
-    EXPECT_EQ(KeyValueStore::GetInt(game.settings.keyPrefix + "StartPrivacyPolicy"), 1);
+    EXPECT_FALSE(KeyValueStore::HasKey(game.settings.keyPrefix.value() + "isPolicyAgree"));
+    EXPECT_EQ(KeyValueStore::GetInt(game.settings.keyPrefix.value() + "StartPrivacyPolicy"), 1);
     EXPECT_FALSE(KeyValueStore::HasKey("StartPrivacyPolicy"));
     EXPECT_EQ(game.analytics.client().initializeCount, 1);
     EXPECT_EQ(game.socialNetwork.client().initializeCount, 1);

@@ -56,9 +56,10 @@ game::SceneSettings Settings() {
     game::SceneSettings settings;
     const game::DataResult loaded = game::SceneSettings::Load(Content / "settings.json", settings);
     EXPECT_TRUE(loaded.ok) << loaded.error;
-    settings.sensitivity = FromEnvironment("PIXELCLOUD_FINGER_SENSITIVITY").value_or(settings.sensitivity);
+    settings.sensitivity =
+        FromEnvironment("PIXELCLOUD_FINGER_SENSITIVITY").value_or(settings.sensitivity.value());
     settings.solveThreshold =
-        FromEnvironment("PIXELCLOUD_FINGER_THRESHOLD").value_or(settings.solveThreshold);
+        FromEnvironment("PIXELCLOUD_FINGER_THRESHOLD").value_or(settings.solveThreshold.value());
     return settings;
 }
 
@@ -133,7 +134,7 @@ TEST(Finger, APlayerFinishesEveryKindOfPictureByEyeWithinHalfAMinute) {
         const game::DataResult read = game::MainScene::LoadContent(Content, app::DecodeSprite, content);
         ASSERT_TRUE(read.ok) << read.error;
     }
-    std::cout << "sensitivity " << settings.sensitivity << ", solve threshold " << settings.solveThreshold
+    std::cout << "sensitivity " << *settings.sensitivity << ", solve threshold " << *settings.solveThreshold
               << "\n";
     for (const Level& level : Levels) {
         std::vector<FingerOutcome> outcomes;
