@@ -28,6 +28,12 @@ constexpr float RotationStartDelay = 0.1f;
 constexpr float AlignSpeedFactor = 1.5f;
 // The hint stops this many degrees of pitch and of yaw short of the front view.
 constexpr float HintOffset = 3;
+// The side of the front view a read-back angle lies on: above 180 degrees it reads a turn the other way. The
+// hint stops short on the cloud's own side, so its turn never passes through the solution.
+float HintSide(float angle) {
+    return angle > 0 && angle < 180 ? 1.0f : -1.0f;
+}
+
 // The share of its whole turn that the hint makes per second of frame time: about two seconds in all.
 constexpr float HintTurnPerSecond = 0.5f;
 
@@ -233,8 +239,8 @@ engine::Routine PictureRotate::HintRoutine() {
     const engine::Ref<PictureRotate> self(this);
     engine::Transform& own = *transform();
     const Vector3 start = own.eulerAngles();
-    const Quaternion hintTarget = Quaternion::Euler(start.x > 0 ? HintOffset : -HintOffset,
-                                                    start.y > 0 ? HintOffset : -HintOffset, start.z);
+    const Quaternion hintTarget =
+        Quaternion::Euler(HintSide(start.x) * HintOffset, HintSide(start.y) * HintOffset, start.z);
     const float step =
         Quaternion::Angle(own.rotation(), hintTarget) * engine::Time::deltaTime() * HintTurnPerSecond;
     bool done = false;

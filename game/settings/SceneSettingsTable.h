@@ -80,8 +80,10 @@ constexpr auto SceneSettingsTable() {
         // pixel of drag is a jump.
         Setting("sensitivity", &SceneSettings::sensitivity, Range<float>{1, 3600},
                 Into<PictureRotate>([](auto& rotate) -> auto& { return rotate.sensitivity; })),
-        // At 0 no angle solves; far past 45 a picture solves before it can be read.
-        Setting("solveThreshold", &SceneSettings::solveThreshold, Range<float>{0, 45, true},
+        // At 0 no angle solves. The hint turns the cloud to 3 degrees of pitch and 3 of yaw off the front
+        // view and must leave the last turn to the player: from anywhere outside a window of up to 3.5
+        // degrees its turn stays outside it (the hint's tests sweep the starts).
+        Setting("solveThreshold", &SceneSettings::solveThreshold, Range<float>{0, 3.5f, true},
                 Into<PictureRotate>([](auto& rotate) -> auto& { return rotate.solveThreshold; })),
         // The component has none, with which no picture can be solved: the file must give one.
         Setting("targetAngles", &SceneSettings::targetAngles, TargetAngleList{},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using engine::Quaternion;
@@ -44,9 +45,10 @@ TEST_F(Hint, TurnsToThreeDegreesOffTheFrontViewSignedByTheCurrentAnglesInAboutTw
         Vector3 target;
     };
     const Case cases[] = {
-        {{20, 200, 45}, {3, 3, 45}},  {{0, 200, 45}, {-3, 3, 45}}, {{20, 0, 0}, {3, -3, 0}},
-        {{20, 90, 300}, {3, 3, 300}}, {{340, 10, 0}, {3, 3, 0}},
+        {{20, 200, 45}, {3, -3, 45}}, {{0, 200, 45}, {-3, -3, 45}}, {{20, 0, 0}, {3, -3, 0}},
+        {{20, 90, 300}, {3, 3, 300}}, {{340, 10, 0}, {-3, 3, 0}},
     };
+    scene.rotate->solveThreshold = 3.5f;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start.x << ", " << c.start.y << ", " << c.start.z);
         const int frames = RunFrom(c.start);
@@ -55,6 +57,24 @@ TEST_F(Hint, TurnsToThreeDegreesOffTheFrontViewSignedByTheCurrentAnglesInAboutTw
         EXPECT_TRUE(scene.rotate->RotationEnabled());
     }
     EXPECT_EQ(solves, 0) << "the last degrees are the player's";
+}
+
+// The hint stops short on the cloud's own side of the front view (a read-back angle above 180 is a turn the
+// other way), so from anywhere outside the widest solve window the settings allow its turn never enters it.
+TEST_F(Hint, NeverSolvesThePictureFromAnyStartOutsideTheWidestSolveWindow) {
+    scene.rotate->solveThreshold = 3.5f;
+    for (float pitch = -80; pitch <= 80 && solves == 0; pitch += 10) {
+        for (float yaw = -180; yaw < 180 && solves == 0; yaw += 15) {
+            for (const float roll : {0.0f, 130.0f}) {
+                const Vector3 start{pitch, yaw, roll};
+                if (std::abs(pitch) < 4 && std::abs(yaw) < 4) {
+                    continue;
+                }
+                RunFrom(start);
+                ASSERT_EQ(solves, 0) << "from " << pitch << ", " << yaw << ", " << roll;
+            }
+        }
+    }
 }
 
 TEST_F(Hint, ASolveByThePlayerMidwayEndsItTheNextFrame) {

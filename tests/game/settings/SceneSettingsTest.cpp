@@ -157,7 +157,7 @@ TEST(SceneSettings, BadValuesAreErrorsNamingTheFileAndKey) {
         {R"({"keyPrefix": 3})", "\"keyPrefix\" must be a string"},
         {R"({"sensitivity": "fast"})", "\"sensitivity\" must be a number"},
         {R"({"sensitivity": 0})", "\"sensitivity\" must be a number in [1, 3600]"},
-        {R"({"solveThreshold": -0.5})", "\"solveThreshold\" must be a number in (0, 45]"},
+        {R"({"solveThreshold": -0.5})", "\"solveThreshold\" must be a number in (0, 3.5]"},
         {R"({"clusterChance": 2.5})", "\"clusterChance\" must be a whole number in [0, 100]"},
         {R"({"clusterChanceStep": 0})", "\"clusterChanceStep\" must be a whole number in [1, 100]"},
         {R"({"firstRateLevel": 3000000000})", "\"firstRateLevel\" must be a whole number in [1, 1000000]"},
@@ -241,8 +241,8 @@ TEST(SceneSettings, NumbersOutsideTheirBoundsAreRefused) {
         {R"("sensitivity": 1e-50)", "\"sensitivity\" must be a number in [1, 3600]"},
         {R"("sensitivity": 1e300)", "\"sensitivity\" must be a number in [1, 3600]"},
         {R"("sensitivity": 3601)", "\"sensitivity\" must be a number in [1, 3600]"},
-        {R"("solveThreshold": 1e-50)", "\"solveThreshold\" must be a number in (0, 45]"},
-        {R"("solveThreshold": 45.5)", "\"solveThreshold\" must be a number in (0, 45]"},
+        {R"("solveThreshold": 1e-50)", "\"solveThreshold\" must be a number in (0, 3.5]"},
+        {R"("solveThreshold": 3.6)", "\"solveThreshold\" must be a number in (0, 3.5]"},
         {R"("fadeSpeed": 0.04)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
         {R"("fadeSpeed": 1e300)", "\"fadeSpeed\" must be a number in [0.05, 1000]"},
         {R"("hudShowDelay": 1e300)", "\"hudShowDelay\" must be a number in [0, 60]"},
@@ -296,14 +296,14 @@ TEST(SceneSettings, TheBoundsThemselvesAreAllowed) {
 
     SceneSettings high;
     const DataResult highLoaded =
-        file.Load(Solvable(R"("sensitivity": 3600, "solveThreshold": 45, "fadeSpeed": 1000,
+        file.Load(Solvable(R"("sensitivity": 3600, "solveThreshold": 3.5, "fadeSpeed": 1000,
                               "hudShowDelay": 60, "adFillRate": 1, "adLoadLatencyMs": 60000,
                               "targetFrameRate": 1000, "firstRateLevel": 1000000, "clusterChance": 100,
                               "clusterChanceStep": 100, "frameInterval": 10, "loadDelay": 60)"),
                   high);
     ASSERT_TRUE(highLoaded.ok) << highLoaded.error;
     EXPECT_EQ(high.sensitivity, 3600);
-    EXPECT_EQ(high.solveThreshold, 45);
+    EXPECT_EQ(high.solveThreshold, 3.5f);
     EXPECT_EQ(high.adLoadLatencyMs, 60000);
     EXPECT_EQ(high.firstRateLevel, 1000000);
     EXPECT_EQ(high.clusterChance, 100);
