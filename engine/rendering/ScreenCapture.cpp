@@ -8,7 +8,8 @@
 
 namespace engine {
 
-CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize) {
+CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize,
+                                               AdOverlayInCapture adOverlay) {
     DropEarlierRuns();
     if (superSize < 1) {
         Log::Error("Screen capture " + fileName.string() + ": resolution multiplier " +
@@ -19,7 +20,7 @@ CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& file
         fileName.is_absolute() ? fileName : Application::persistentDataPath() / fileName;
     CaptureResult result(std::make_shared<CaptureResult::State>());
     result.state->path = path;
-    queue.push_back({path, superSize, result});
+    queue.push_back({path, superSize, adOverlay, result});
     return result;
 }
 
