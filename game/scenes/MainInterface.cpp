@@ -83,8 +83,9 @@ void AddHintOffer(GameScreen& screen, Transform* area, const InterfaceKit& kit) 
     screen.hintButton = face->AddComponent<engine::Button>();
     Transform* pill = face->transform();
     AddBadge(kit, pill, {Left, {22, 0}, {106, 106}}, kit.hint);
-    kit.LeftLabel("Title", pill, {Left, {150, 24}, {430, 66}}, Keys::HintTitle, 52, Theme::Ink);
-    kit.LeftLabel("Message", pill, {Left, {150, -32}, {430, 50}}, Keys::HintMessage, 38, Theme::SoftInk);
+    // Both lines off the pill's top and its lip.
+    kit.LeftLabel("Title", pill, {Left, {150, 30}, {430, 62}}, Keys::HintTitle, 52, Theme::Ink);
+    kit.LeftLabel("Message", pill, {Left, {150, -24}, {430, 46}}, Keys::HintMessage, 38, Theme::SoftInk);
     kit.Icon("Play", pill, {Right, {-34, 0}, {56, 56}}, kit.play, Theme::Accent);
 }
 
@@ -175,7 +176,8 @@ void AddPrivacyPanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnim
                                                Keys::PrivacyMessage, Theme::BodySize, Theme::SoftInk);
     message->verticalAlignment = engine::TextVerticalAlignment::Top;
     auto* consent = panel->gameObject()->AddComponent<StartPrivacyPolicy>();
-    consent->policyButton = kit.LocalizedButton("Policy", card->transform(), {Bottom, {0, 240}, {640, 150}},
+    // Tall enough for its two lines in Russian.
+    consent->policyButton = kit.LocalizedButton("Policy", card->transform(), {Bottom, {0, 245}, {700, 190}},
                                                 Keys::PrivacyPolicy, ButtonStyle::Secondary);
     consent->acceptButton = kit.LocalizedButton("Accept", card->transform(), {Bottom, {0, 60}, {640, 160}},
                                                 Keys::PrivacyAccept, ButtonStyle::Primary);
@@ -313,6 +315,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     ui->puzzlePanel = screens.puzzle;
     ui->ratePanel = screens.rate;
     ui->fadeSpeed = settings.fadeSpeed;
+    ui->notice = notice;
 
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
     tutorial->hiddenDuringTutorial = share;
