@@ -232,8 +232,8 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
     Layout(content)->sizeDelta.y = cursor.y + Gap + kit.footSpace;
 
     GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {ContentWidth, Header}});
-    // Clear of the settings button.
-    kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {640, 130}}, Keys::GameTitle,
+    // Clear of the settings button and of the back-to-top button opposite it.
+    kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {600, 110}}, Keys::GameTitle,
                        Theme::TitleSize, Theme::Ink);
     settings = kit.IconButton("Settings", header->transform(), {TopRight, {-48, -45}, {150, 150}}, kit.gear);
     AddBackToTop(header->transform(), kit, Layout(content));

@@ -34,6 +34,9 @@ void GameScreen::EnterGame(OutcomeKind levelOutcome) {
     inGame = true;
     pressed = false;
     idleTime = hudShowDelay + 1;
+    if (title) {
+        title->ShowFor(PictureRotate::Instance().CurrentLevel());
+    }
     if (hudGroup) {
         hudGroup->FadeIn(UIController::Instance().fadeSpeed);
     }

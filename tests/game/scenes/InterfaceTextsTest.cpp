@@ -17,6 +17,7 @@
 #include "game/scenes/SplashScene.h"
 #include "game/settings/LocalizationKeys.h"
 #include "game/settings/Localizations.h"
+#include "game/ui/LevelTitle.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingSocialNetwork.h"
 #include "tests/support/ScriptedAdvertising.h"
@@ -79,6 +80,14 @@ std::map<const engine::Text*, std::vector<std::string>> RunTimeTexts() {
                                       LocalizationBase::GetText(Keys::NoticeScreenshotSaved).value_or(""),
                                       LocalizationBase::GetText(Keys::NoticeScreenshotFailed).value_or(""),
                                       LocalizationBase::GetText(Keys::NoticeProgressSetAside).value_or("")};
+    }
+    if (const auto* title = engine::FindFirstObjectByType<game::LevelTitle>()) {
+        std::vector<std::string>& shown = texts[title->label.get()];
+        for (const game::DatabaseTitles& database : title->databases) {
+            for (const game::PictureTitle& picture : database.titles) {
+                shown.push_back(game::LevelTitle::TextOf(picture));
+            }
+        }
     }
     engine::World::Current().activeScene().ForEachObject([&](const engine::GameObject* object) {
         const auto* preview = object->GetComponent<game::PuzzlePreview>();
