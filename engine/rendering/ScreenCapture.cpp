@@ -17,7 +17,8 @@ const StaticReset reset(StaticReset::Stage::State, [] { queue.clear(); });
 
 } // namespace
 
-CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize) {
+CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& fileName, int superSize,
+                                               AdOverlayInCapture adOverlay) {
     if (superSize < 1) {
         Log::Error("Screen capture " + fileName.string() + ": resolution multiplier " +
                    std::to_string(superSize) + " is below 1; capturing at 1");
@@ -27,7 +28,7 @@ CaptureResult ScreenCapture::CaptureScreenshot(const std::filesystem::path& file
         fileName.is_absolute() ? fileName : Application::persistentDataPath() / fileName;
     CaptureResult result(std::make_shared<CaptureResult::State>());
     result.state->path = path;
-    queue.push_back({path, superSize, result});
+    queue.push_back({path, superSize, adOverlay, result});
     return result;
 }
 

@@ -29,6 +29,11 @@ private:
     std::shared_ptr<State> state;
 };
 
+// Whether a capture draws the simulated ad network's views over the frame. A real network draws its views
+// outside the game's frame, so what the game captures for itself leaves them out; a capture of what the
+// player sees keeps them.
+enum class AdOverlayInCapture { Drawn, Omitted };
+
 // Captures of the screen to PNG files. A request made during a frame is written by the backend at the end
 // of that frame, after the end-of-frame routines, from the frame as drawn; one made between frames goes
 // with the next frame. A headless run has no screen: its requests stay pending and are never written.
@@ -37,12 +42,14 @@ public:
     struct Request {
         std::filesystem::path path;
         int superSize = 1;
+        AdOverlayInCapture adOverlay = AdOverlayInCapture::Drawn;
         CaptureResult result;
     };
 
     // A relative file name is placed in Application::persistentDataPath(). superSize multiplies the
     // resolution; a value below 1 is logged as an error and the capture is made at 1.
-    static CaptureResult CaptureScreenshot(const std::filesystem::path& fileName, int superSize = 1);
+    static CaptureResult CaptureScreenshot(const std::filesystem::path& fileName, int superSize = 1,
+                                           AdOverlayInCapture adOverlay = AdOverlayInCapture::Drawn);
     // The backend's answer to a request: written when the error is empty.
     static void Finish(const Request& request, std::string error);
 

@@ -162,7 +162,7 @@ void SdlBackend::Draw() {
     }
     uiBatch.Build();
     adOverlay.TakeView();
-    RenderFrame(1);
+    RenderFrame(1, AdOverlayInCapture::Drawn);
     SDL_RenderPresent(sdlWindow.renderer());
     throttle.FramePresented();
 }
@@ -175,7 +175,7 @@ void SdlBackend::EndOfFrame() {
 }
 
 void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
-    const SurfacePtr surface = RenderToSurface(request.superSize);
+    const SurfacePtr surface = RenderToSurface(request.superSize, request.adOverlay);
     std::string error =
         surface ? SdlPngFile::Write(*surface, request.path) : std::string("the frame could not be read back");
     if (!error.empty()) {
@@ -184,7 +184,7 @@ void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
     ScreenCapture::Finish(request, std::move(error));
 }
 
-SurfacePtr SdlBackend::RenderToSurface(int multiplier) {
+SurfacePtr SdlBackend::RenderToSurface(int multiplier, AdOverlayInCapture overlay) {
     SDL_Renderer* renderer = sdlWindow.renderer();
     const int width = Screen::width() * multiplier;
     const int height = Screen::height() * multiplier;
@@ -207,7 +207,7 @@ SurfacePtr SdlBackend::RenderToSurface(int multiplier) {
         }
         SDL_SetRenderTarget(renderer, target);
     }
-    RenderFrame(static_cast<float>(multiplier));
+    RenderFrame(static_cast<float>(multiplier), overlay);
     const SDL_Rect area{0, 0, width, height};
     if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
         Log::Error(std::string("Cannot read the screen back: ") + SDL_GetError());
@@ -220,14 +220,16 @@ SurfacePtr SdlBackend::RenderToSurface(int multiplier) {
     return surface;
 }
 
-void SdlBackend::RenderFrame(float scale) {
+void SdlBackend::RenderFrame(float scale, AdOverlayInCapture overlay) {
     SDL_Renderer* renderer = sdlWindow.renderer();
     SDL_RenderSetScale(renderer, scale, scale);
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer);
     DrawWorld();
     DrawInterface(scale);
-    adOverlay.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), scale);
+    if (overlay == AdOverlayInCapture::Drawn) {
+        adOverlay.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), scale);
+    }
     SDL_RenderSetScale(renderer, 1, 1);
 }
 

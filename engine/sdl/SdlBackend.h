@@ -53,9 +53,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //                  ad network's banner and full-screen ads (SdlAdOverlay), which take the input that lands
 //                  on them before the game does. Then the frame is presented, and the backend waits until
 //                  the frame before it is done (SdlFrameThrottle).
-//   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size and saved as PNG
-//                  (SdlPngFile: a symbolic link in a file's place is refused); each one's result goes to
-//                  its requester (engine::CaptureResult), and a failure is also logged as an error.
+//   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size, with or without
+//                  the ad overlay as each asks, and saved as PNG (SdlPngFile: a symbolic link in a file's
+//                  place is refused); each one's result goes to its requester (engine::CaptureResult), and
+//                  a failure is also logged as an error.
 // Opening it also installs its font's metrics for text layout and its audio device (silent, after one log
 // line, without an audio device); the engine is given it with Engine::SetFrameStages, or by RunFrameLoop.
 class SdlBackend : public FrameStages {
@@ -73,9 +74,9 @@ public:
     SdlWindow& window() { return sdlWindow; }
     bool paused() const { return pauseSent; }
     // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer
-    // at 1, off-screen at more) and read back as RGBA32 pixels; none, with a logged error, when the renderer
-    // cannot make the surface or the target or read them.
-    SurfacePtr RenderToSurface(int multiplier);
+    // at 1, off-screen at more), with or without the ad overlay, and read back as RGBA32 pixels; none, with
+    // a logged error, when the renderer cannot make the surface or the target or read them.
+    SurfacePtr RenderToSurface(int multiplier, AdOverlayInCapture overlay = AdOverlayInCapture::Drawn);
 
 private:
     struct Libraries {
@@ -87,7 +88,7 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     static std::optional<Key> KeyOf(int key);
     void UpdatePause();
-    void RenderFrame(float scale);
+    void RenderFrame(float scale, AdOverlayInCapture overlay);
     void DrawWorld();
     void DrawInterface(float scale);
     void DrawQuad(const UiItem& item);

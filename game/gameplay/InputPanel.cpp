@@ -23,6 +23,7 @@ void InputPanel::OnDrag(const engine::PointerEventData& event) {
     // The screen can change size between events, so it is read each time.
     deltaX = event.delta.x / static_cast<float>(engine::Screen::width());
     deltaY = event.delta.y / static_cast<float>(engine::Screen::height());
+    dragged.Invoke();
 }
 
 void InputPanel::OnEndDrag(const engine::PointerEventData&) {

@@ -9,7 +9,8 @@ namespace game {
 
 // The invisible touch surface of the game screen. It turns each drag event into the movement as a fraction
 // of the screen size, which PictureRotate takes once per frame, and raises Pressed and Released when a
-// finger goes down and comes up (the game screen listens). It sits on an interface element that takes
+// finger goes down and comes up (the game screen listens) and Dragged with each drag event (the tutorial's
+// drag hint listens). It sits on an interface element that takes
 // raycasts. The event system delivers one drag per frame with the pointer's whole movement, so the frame's
 // drag is the distance travelled.
 class InputPanel : public Singleton<InputPanel>,
@@ -29,6 +30,7 @@ public:
 
     engine::Event<>& Pressed() { return pressed; }
     engine::Event<>& Released() { return released; }
+    engine::Event<>& Dragged() { return dragged; }
 
     void OnPointerDown(const engine::PointerEventData& event) override;
     void OnPointerUp(const engine::PointerEventData& event) override;
@@ -43,6 +45,7 @@ private:
     float deltaY = 0;
     engine::Event<> pressed;
     engine::Event<> released;
+    engine::Event<> dragged;
 };
 
 } // namespace game

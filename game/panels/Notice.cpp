@@ -13,6 +13,14 @@ void Notice::Show(const std::string& message) {
     showing = StartRoutine(Showing());
 }
 
+void Notice::Hide() {
+    if (!showing.isRunning() || !panel) {
+        return;
+    }
+    showing.Stop();
+    panel->FadeOut(UIController::Instance().fadeSpeed);
+}
+
 engine::Routine Notice::Showing() {
     const float speed = UIController::Instance().fadeSpeed;
     panel->FadeIn(speed);

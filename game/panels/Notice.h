@@ -10,8 +10,8 @@
 
 namespace game {
 
-// A short message over every screen, for what the player must know went wrong: it fades in, stays for
-// seconds of real time and fades out. A second message replaces the first and starts the time again.
+// A short message over every screen, for what the player must know: it fades in, stays for seconds of real
+// time and fades out. A second message replaces the first and starts the time again.
 class Notice : public engine::Behaviour {
 public:
     engine::Ref<CanvasGroupAnimation> panel;
@@ -19,6 +19,8 @@ public:
     float seconds = 3;
 
     void Show(const std::string& message);
+    // Fades the message out now; nothing when none is showing.
+    void Hide();
 
 private:
     engine::Routine Showing();

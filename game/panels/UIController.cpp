@@ -29,7 +29,7 @@ void UIController::ShowFirstScreen() {
             privacyPanel->gameObject()->SetActive(false);
         }
         if (galleryPanel) {
-            ShowPanel(*galleryPanel);
+            FadePanelIn(*galleryPanel, {});
         }
     } else if (privacyPanel) {
         privacyPanel->gameObject()->SetActive(true);
@@ -38,6 +38,14 @@ void UIController::ShowFirstScreen() {
 
 void UIController::ShowPanel(CanvasGroupAnimation& panel,
                              const std::vector<std::function<void()>>& callbacks) {
+    if (notice) {
+        notice->Hide();
+    }
+    FadePanelIn(panel, callbacks);
+}
+
+void UIController::FadePanelIn(CanvasGroupAnimation& panel,
+                               const std::vector<std::function<void()>>& callbacks) {
     ReplaceCallbacks(panel, callbacks);
     if (&panel == galleryPanel.get() || &panel == puzzlePanel.get()) {
         panel.FadeFinished().AddListener(*this, [] { CreatePicture::Instance().ClearPicture(); });
@@ -53,6 +61,9 @@ void UIController::HidePanel(CanvasGroupAnimation& panel,
                              const std::vector<std::function<void()>>& callbacks) {
     if (IsLeft(panel)) {
         return;
+    }
+    if (notice) {
+        notice->Hide();
     }
     ReplaceCallbacks(panel, callbacks);
     SetPanelInput(panel.Group(), false);

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/Singleton.h"
 #include "game/panels/CanvasGroupAnimation.h"
+#include "game/panels/Notice.h"
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,8 @@ namespace game {
 // A call for a panel that already sits where the call would fade it has no fade to wait for: its callbacks
 // run with this controller's next Update, after the caller has returned, as a fade's would when it lands.
 // So a screen tapped before its fade-in has begun still opens what the tap asks.
+// A notice tells the player about the screen it shows over: every screen change after the first screen
+// takes it away.
 class UIController : public Singleton<UIController> {
 public:
     engine::Ref<CanvasGroupAnimation> galleryPanel;
@@ -28,6 +31,7 @@ public:
     engine::Ref<CanvasGroupAnimation> ratePanel;
     // Alpha units per second for every panel change: a full fade takes 1 / 1.5 s.
     float fadeSpeed = 1.5f;
+    engine::Ref<Notice> notice;
 
     // Takes input at once and fades in; the callbacks run, in order, when the panel is fully visible. The
     // gallery and the puzzle-set panel then also tear down the previous level's picture.
@@ -47,6 +51,7 @@ protected:
     void Update() override;
 
 private:
+    void FadePanelIn(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks);
     void ReplaceCallbacks(CanvasGroupAnimation& panel, const std::vector<std::function<void()>>& callbacks);
     // Marks the panel for the next Update when it is already at the alpha its fade heads for.
     void NoteLanded(CanvasGroupAnimation& panel, float targetAlpha);

@@ -30,7 +30,6 @@ using engine::Transform;
 using engine::Vector2;
 namespace Keys = LocalizationKeys;
 
-using Anchor::BottomRight;
 using Anchor::Centre;
 using Anchor::Left;
 using Anchor::Right;
@@ -170,13 +169,13 @@ GameObject* AddScrolledContent(GameObject* viewport, const InterfaceKit& kit) {
     return content;
 }
 
-engine::Button* AddBackToTop(CanvasGroupAnimation* panel, const InterfaceKit& kit,
-                             engine::RectTransform* content) {
-    GameObject* holder =
-        kit.Element("Back to top", panel->transform(), {BottomRight, {-48, 60 + kit.footSpace}, {160, 160}});
+// In the title bar, opposite the settings button: clear of the cells, whose corners hold their locks and
+// counters, on any screen.
+engine::Button* AddBackToTop(Transform* header, const InterfaceKit& kit, engine::RectTransform* content) {
+    GameObject* holder = kit.Element("Back to top", header, {TopLeft, {48, -45}, {150, 150}});
     holder->AddComponent<engine::CanvasGroup>()->alpha = 0;
-    engine::Button* button = kit.IconButton("Button", holder->transform(), {Centre, {}, {160, 160}}, kit.up);
-    // In the accent colour, so that it stands out over the white cells it floats above.
+    engine::Button* button = kit.IconButton("Button", holder->transform(), {Centre, {}, {150, 150}}, kit.up);
+    // In the accent colour, so that it stands out beside the title.
     button->gameObject()->GetComponent<engine::Image>()->color = Theme::Accent;
     button->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>()->color = Theme::Card;
     // Hidden by its scale too, so it takes no taps; set once its child is in place, since parenting keeps
@@ -233,11 +232,11 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
     Layout(content)->sizeDelta.y = cursor.y + Gap + kit.footSpace;
 
     GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {ContentWidth, Header}});
-    // Clear of the settings button.
-    kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {640, 130}}, Keys::GameTitle,
+    // Clear of the settings button and of the back-to-top button opposite it.
+    kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {600, 110}}, Keys::GameTitle,
                        Theme::TitleSize, Theme::Ink);
     settings = kit.IconButton("Settings", header->transform(), {TopRight, {-48, -45}, {150, 150}}, kit.gear);
-    AddBackToTop(panel, kit, Layout(content));
+    AddBackToTop(header->transform(), kit, Layout(content));
     return panel;
 }
 

@@ -14,9 +14,12 @@ namespace {
 using engine::GameObject;
 using engine::SpriteRef;
 using engine::Transform;
+using engine::Vector2;
 
 // Pixel-art sprites are drawn four canvas units a texel: chunky, like the pictures.
 constexpr float UnitsPerTexel = 4;
+// The darker lip along the foot of the button sprite, 4 texels high.
+constexpr float ButtonLip = 4 * UnitsPerTexel;
 
 SpriteRef Sprite(const std::filesystem::path& folder, const char* name, int side, float border = 0) {
     return std::make_shared<engine::Sprite>(folder / (std::string(name) + ".png"), side, side, 1,
@@ -43,6 +46,9 @@ InterfaceKit::InterfaceKit(const std::filesystem::path& contentFolder, const std
     play = Sprite(folder, "play", 16);
     sound = Sprite(folder, "sound", 16);
     music = Sprite(folder, "music", 16);
+    soundOff = Sprite(folder, "sound-off", 16);
+    musicOff = Sprite(folder, "music-off", 16);
+    hand = Sprite(folder, "hand", 16);
 }
 
 Transform* InterfaceKit::Canvas() const {
@@ -146,10 +152,11 @@ engine::Button* InterfaceKit::LocalizedButton(const std::string& name, Transform
     engine::Image* face = Card(element, style == ButtonStyle::Primary ? Theme::Accent : Theme::Secondary);
     face->sprite = button;
     const engine::Color ink = style == ButtonStyle::Primary ? Theme::Card : Theme::Ink;
-    engine::Text* label =
-        LocalizedLabel(name + " label", element->transform(), {Anchor::Centre, {0, 8}, place.size}, key,
-                       Theme::ButtonTextSize, ink);
-    Layout(label->gameObject())->sizeDelta = {place.size.x - 40, place.size.y - 24};
+    // Clear of the rounded corners at the sides, and off the top and the lip at the foot by a little
+    // more than the line's own leading, however many lines the label takes.
+    constexpr Vector2 Inset{28, 14};
+    const Place label{Anchor::Centre, {0, ButtonLip / 2}, place.size - Vector2{0, ButtonLip} - Inset * 2};
+    LocalizedLabel(name + " label", element->transform(), label, key, Theme::ButtonTextSize, ink);
     return element->AddComponent<engine::Button>();
 }
 

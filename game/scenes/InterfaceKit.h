@@ -104,8 +104,8 @@ public:
 
     // Every sprite above, for checking at start that each decodes.
     std::vector<engine::SpriteRef> Sprites() const {
-        return {panel, button, circle, home, hint, close, lock, plus,
-                up,    gear,   share,  star, play, sound, music};
+        return {panel, button, circle, home, hint,  close, lock,     plus,     up,
+                gear,  share,  star,   play, sound, music, soundOff, musicOff, hand};
     }
 
     engine::SpriteRef panel;
@@ -123,6 +123,11 @@ public:
     engine::SpriteRef play;
     engine::SpriteRef sound;
     engine::SpriteRef music;
+    // The two switches' icons while they are off.
+    engine::SpriteRef soundOff;
+    engine::SpriteRef musicOff;
+    // A pointing hand in its own colours, not tinted.
+    engine::SpriteRef hand;
 
     // The tallest a banner along the screen's foot gets, in reference units: a tenth of the screen's
     // height, 192 units when the height decides the scale, or 150 units on a narrower screen.

@@ -20,6 +20,7 @@
 #include "game/startup/ProgressSetAsideNotice.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/BackNavigation.h"
+#include "game/ui/DragHint.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/PictureFraming.h"
 #include "game/ui/Tutorial.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -83,14 +85,47 @@ void AddHintOffer(GameScreen& screen, Transform* area, const InterfaceKit& kit) 
     screen.hintButton = face->AddComponent<engine::Button>();
     Transform* pill = face->transform();
     AddBadge(kit, pill, {Left, {22, 0}, {106, 106}}, kit.hint);
-    kit.LeftLabel("Title", pill, {Left, {150, 24}, {430, 66}}, Keys::HintTitle, 52, Theme::Ink);
-    kit.LeftLabel("Message", pill, {Left, {150, -32}, {430, 50}}, Keys::HintMessage, 38, Theme::SoftInk);
+    // Both lines off the pill's top and its lip.
+    kit.LeftLabel("Title", pill, {Left, {150, 30}, {430, 62}}, Keys::HintTitle, 52, Theme::Ink);
+    kit.LeftLabel("Message", pill, {Left, {150, -24}, {430, 46}}, Keys::HintMessage, 38, Theme::SoftInk);
     kit.Icon("Play", pill, {Right, {-34, 0}, {56, 56}}, kit.play, Theme::Accent);
+}
+
+// Under the row of the home button and the hint offer, clear of both.
+void AddLevelTitle(GameScreen& screen, Transform* hud, const InterfaceKit& kit,
+                   std::vector<DatabaseTitles> titles) {
+    auto* title = GameObject::Create("LevelTitle")->AddComponent<LevelTitle>();
+    title->label = kit.Label("Title", hud, {Top, {0, -230}, {900, 100}}, "", Theme::HeadingSize, Theme::Ink);
+    title->databases = std::move(titles);
+    screen.title = title;
+}
+
+// Over the cloud, a little below its middle: the hand's fingertip presses where the finger dragging it
+// would, with the touch mark under it.
+void AddDragHint(Transform* panel, const InterfaceKit& kit) {
+    constexpr float HandSide = 224;
+    // The fingertip's texel, counted from the hand sprite's top left corner in sixteenths.
+    constexpr Vector2 Fingertip{5.5f / 16, 0.5f / 16};
+    GameObject* view = kit.Element("DragHint", panel, {Centre, {0, -80}, {0, 0}});
+    auto* group = view->AddComponent<engine::CanvasGroup>();
+    GameObject* finger = kit.Element("Finger", view->transform(), {Centre, {}, {0, 0}});
+    GameObject* touch = kit.Icon("Touch", finger->transform(), {Centre, {}, {90, 90}}, kit.circle,
+                                 {Theme::Card.r, Theme::Card.g, Theme::Card.b, 0.7f})
+                            ->gameObject();
+    kit.Icon("Hand", finger->transform(),
+             {Centre, HandSide * Vector2{0.5f - Fingertip.x, Fingertip.y - 0.5f}, {HandSide, HandSide}},
+             kit.hand, Theme::Card);
+    auto* hint = GameObject::Create("DragHint controller")->AddComponent<DragHint>();
+    hint->view = view;
+    hint->group = group;
+    hint->finger = Layout(finger);
+    hint->touch = touch;
 }
 
 // The HUD fades with idleness; the hint offer sits over it. Returns the home button.
 engine::Button* AddGamePanel(Transform* canvas, const InterfaceKit& kit, const SceneSettings& settings,
-                             CanvasGroupAnimation*& panel, Notice* notice) {
+                             CanvasGroupAnimation*& panel, Notice* notice,
+                             std::vector<DatabaseTitles> titles) {
     panel = kit.Panel("GamePanel", canvas, 0);
     GameObject* object = GameObject::Create("GameScreen");
     auto* screen = object->AddComponent<GameScreen>();
@@ -103,7 +138,9 @@ engine::Button* AddGamePanel(Transform* canvas, const InterfaceKit& kit, const S
     screen->homeButton = kit.IconButton("Home", hud, {TopLeft, {48, -48}, {150, 150}}, kit.home);
     kit.LocalizedLabel("Caption", hud, {Bottom, {0, 120 + kit.footSpace}, {960, 150}}, Keys::GameCaption,
                        Theme::BodySize, Theme::Ink);
+    AddLevelTitle(*screen, hud, kit, std::move(titles));
 
+    AddDragHint(panel->transform(), kit);
     AddHintOffer(*screen, panel->transform(), kit);
     screen->notice = notice;
     return screen->homeButton.get();
@@ -174,7 +211,8 @@ void AddPrivacyPanel(Transform* canvas, const InterfaceKit& kit, CanvasGroupAnim
                                                Keys::PrivacyMessage, Theme::BodySize, Theme::SoftInk);
     message->verticalAlignment = engine::TextVerticalAlignment::Top;
     auto* consent = panel->gameObject()->AddComponent<StartPrivacyPolicy>();
-    consent->policyButton = kit.LocalizedButton("Policy", card->transform(), {Bottom, {0, 240}, {640, 150}},
+    // Tall enough for its two lines in Russian.
+    consent->policyButton = kit.LocalizedButton("Policy", card->transform(), {Bottom, {0, 245}, {640, 176}},
                                                 Keys::PrivacyPolicy, ButtonStyle::Secondary);
     consent->acceptButton = kit.LocalizedButton("Accept", card->transform(), {Bottom, {0, 60}, {640, 160}},
                                                 Keys::PrivacyAccept, ButtonStyle::Primary);
@@ -282,14 +320,15 @@ Notice* AddNotice(Transform* canvas, const InterfaceKit& kit) {
 } // namespace
 
 void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit, const GalleryLayout& layout,
-                          const PictureDataBase& galleryPictures, const PictureDataBase& puzzlePictures) {
+                          const PictureDataBase& galleryPictures, const PictureDataBase& puzzlePictures,
+                          std::vector<DatabaseTitles> titles) {
     Transform* canvas = kit.Canvas();
 
     // The notice is made first so that the game screen can hold it; it is moved to the front last.
     Notice* notice = AddNotice(canvas, kit);
     AddInputPanel(canvas, kit);
     Screens screens{};
-    engine::Button* home = AddGamePanel(canvas, kit, settings, screens.game, notice);
+    engine::Button* home = AddGamePanel(canvas, kit, settings, screens.game, notice, std::move(titles));
     GameObject* share = AddWinPanel(canvas, kit, settings, notice, screens.win);
     const GalleryScreens gallery =
         GalleryInterface::Build(canvas, kit, layout, galleryPictures, puzzlePictures);
@@ -311,6 +350,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
     ui->puzzlePanel = screens.puzzle;
     ui->ratePanel = screens.rate;
     ApplySceneSettings(settings, *ui);
+    ui->notice = notice;
 
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<Tutorial>();
     tutorial->hiddenDuringTutorial = share;

@@ -2,6 +2,9 @@
 
 #include "game/gallery/GalleryLayout.h"
 #include "game/scenes/InterfaceKit.h"
+#include "game/ui/LevelTitle.h"
+
+#include <vector>
 
 namespace game {
 
@@ -10,7 +13,7 @@ struct SceneSettings;
 
 // The main scene's interface as the editor would hold it, assembled in code on one canvas, back to front:
 //   InputPanel      the invisible drag surface, under every panel
-//   GamePanel       over the cloud: the HUD (home button, a caption) and the hint offer
+//   GamePanel       over the cloud: the HUD (home button, the picture's title, a caption) and the hint offer
 //   WinPanel        a card at the bottom with "Continue"; the finished picture stays in view above it
 //   GalleryPanel    the gallery and its puzzle-set previews (game/scenes/GalleryInterface.h)
 //   PuzzlePanel     the puzzle-set screen with its back button
@@ -25,7 +28,8 @@ struct SceneSettings;
 class MainInterface {
 public:
     static void Build(const SceneSettings& settings, const InterfaceKit& kit, const GalleryLayout& layout,
-                      const PictureDataBase& galleryPictures, const PictureDataBase& puzzlePictures);
+                      const PictureDataBase& galleryPictures, const PictureDataBase& puzzlePictures,
+                      std::vector<DatabaseTitles> titles);
 };
 
 } // namespace game

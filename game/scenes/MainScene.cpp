@@ -15,12 +15,14 @@
 #include "game/picture/PictureDataBase.h"
 #include "game/scenes/InterfaceKit.h"
 #include "game/scenes/MainInterface.h"
+#include "game/scenes/PictureTitles.h"
 #include "game/scenes/SettingsInterface.h"
 #include "game/settings/LocalizationKeys.h"
 #include "game/settings/SceneSettingsTable.h"
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace game {
@@ -171,6 +173,28 @@ DataResult CheckLayout(const std::filesystem::path& file, const MainSceneContent
     return {};
 }
 
+// Every picture a level can play is titled in the texts.
+DataResult CheckTitles(const std::filesystem::path& folder, const MainSceneContent& content) {
+    const std::vector<PuzzleSetLayout> none;
+    for (const auto& [file, pictures, sets] :
+         {std::tuple{"gallery.json", &content.gallery.pictures, &none},
+          std::tuple{"puzzle.json", &content.puzzle.pictures, &content.layout.puzzleSets},
+          std::tuple{"tutorial.json", &content.tutorial.pictures, &none}}) {
+        if (const DataResult checked = PictureTitles::Check(folder / file, *pictures, *sets, content.texts);
+            !checked.ok) {
+            return checked;
+        }
+    }
+    return {};
+}
+
+// The titles the game screen shows, for each database a level can play.
+std::vector<DatabaseTitles> TitlesOf(const DataBaseGetter& databases, const MainSceneContent& content) {
+    return {{databases.galleryDatabase, PictureTitles::Of(content.gallery.pictures, {})},
+            {databases.puzzleDatabase, PictureTitles::Of(content.puzzle.pictures, content.layout.puzzleSets)},
+            {databases.tutorialDatabase, PictureTitles::Of(content.tutorial.pictures, {})}};
+}
+
 void AddDatabases(const MainSceneContent& content) {
     PictureDataBase* gallery = AddDatabase("GalleryDataBase", content.gallery);
     PictureDataBase* puzzle = AddDatabase("PuzzleDataBase", content.puzzle);
@@ -233,6 +257,9 @@ DataResult MainScene::LoadContent(const std::filesystem::path& contentFolder,
     if (const DataResult result = CheckLayout(layoutFile, loaded, spriteDecodes); !result.ok) {
         return result;
     }
+    if (const DataResult result = CheckTitles(folder, loaded); !result.ok) {
+        return result;
+    }
     loaded.folder = contentFolder;
     content = std::move(loaded);
     return {};
@@ -259,7 +286,8 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
                         ? InterfaceKit::BannerSpace
                         : 0;
     MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase,
-                         *databases.puzzleDatabase);
+                         *databases.puzzleDatabase,
+                         TitlesOf(databases, content));
     SettingsInterface::AddAudio(content.folder);
     if (content.startLevel) {
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;

@@ -58,9 +58,10 @@ public:
     // Reads the three databases of contentFolder/databases, the texts (texts.json) and the gallery's layout
     // (gallery.json), and passes every record's sprite file, every puzzle set's picture and every interface
     // sprite of contentFolder/ui to spriteDecodes, and checks that the music and the click are there. The
-    // texts must hold every key of LocalizationKeys, the layout's puzzle parts must name puzzle pictures and
-    // its titles must be keys of the texts. The first fault ends the load and leaves content as it was: the
-    // error names the file and, for a record, its picture index. Needs a running engine.
+    // texts must hold every key of LocalizationKeys, the layout's puzzle parts must name puzzle pictures,
+    // its titles must be keys of the texts, and so must every picture's title (PictureTitles). The first
+    // fault ends the load and leaves content as it was: the error names the file and, for a record, its
+    // picture index. Needs a running engine.
     static DataResult LoadContent(const std::filesystem::path& contentFolder,
                                   const SpriteCheck& spriteDecodes, MainSceneContent& content);
     // Adds the scene to the engine's build list and returns its build index.

@@ -44,6 +44,12 @@ constexpr float CardHeight = PolicyTop + PolicyHeight + 50;
 // The off track: the row's own colour, a shade darker.
 const engine::Color OffTrack{Theme::SoftInk.r, Theme::SoftInk.g, Theme::SoftInk.b, 0.4f};
 
+// A switch's icon while it is on and while it is off.
+struct SwitchIcons {
+    engine::SpriteRef on;
+    engine::SpriteRef off;
+};
+
 std::filesystem::path MusicClip(const std::filesystem::path& contentFolder) {
     return contentFolder / "audio" / "music.ogg";
 }
@@ -52,44 +58,36 @@ std::filesystem::path ClickClip(const std::filesystem::path& contentFolder) {
     return contentFolder / "audio" / "click.ogg";
 }
 
-// The track with its knob at the left, under the accent track with its knob at the right, which the toggle
-// shows while it is on.
-GameObject* AddSwitch(const InterfaceKit& kit, Transform* row) {
+// One look of a switch row: the round badge with the switch's icon at the left, and at the right the track
+// with its knob at the left while off, in the row's own colour a shade darker, or at the right while on, in
+// the accent colour.
+void AddSwitchLook(const InterfaceKit& kit, Transform* parent, bool on, const engine::SpriteRef& icon) {
     constexpr Vector2 Track{170, 96};
     constexpr Vector2 Knob{76, 76};
-    GameObject* track = kit.Element("Switch", row, {Right, {-28, 0}, Track});
-    kit.Card(track, OffTrack)->raycastTarget = false;
-    kit.Icon("Knob", track->transform(), {Left, {10, 0}, Knob}, kit.circle, Theme::Card);
-    GameObject* on = kit.Stretched("On", track->transform());
-    kit.Card(on, Theme::Accent)->raycastTarget = false;
-    kit.Icon("Knob", on->transform(), {Right, {-10, 0}, Knob}, kit.circle, Theme::Card);
-    return on;
-}
-
-engine::Toggle* AddSwitchRow(const InterfaceKit& kit, Transform* card, const std::string& name, float top,
-                             const engine::SpriteRef& icon, const std::string& key) {
-    GameObject* row = kit.Element(name, card, {Top, {0, -top}, {RowWidth, RowHeight}});
-    kit.Card(row, Theme::Secondary);
-    GameObject* badge = kit.Element("Badge", row->transform(), {Left, {24, 0}, {104, 104}});
-    kit.Fill(badge, Theme::Accent)->sprite = kit.circle;
+    GameObject* badge = kit.Element("Badge", parent, {Left, {24, 0}, {104, 104}});
+    kit.Fill(badge, on ? Theme::Accent : Theme::SoftInk)->sprite = kit.circle;
     badge->GetComponent<engine::Image>()->raycastTarget = false;
     kit.Icon("Icon", badge->transform(), {Centre, {}, {58, 58}}, icon, Theme::Card);
+    GameObject* track = kit.Element("Switch", parent, {Right, {-28, 0}, Track});
+    kit.Card(track, on ? Theme::Accent : OffTrack)->raycastTarget = false;
+    const Place knob = on ? Place{Right, {-10, 0}, Knob} : Place{Left, {10, 0}, Knob};
+    kit.Icon("Knob", track->transform(), knob, kit.circle, Theme::Card);
+}
+
+// A switch row shows its state: the off look, with the icon struck out, lies under the on look, which the
+// toggle shows while it is on.
+engine::Toggle* AddSwitchRow(const InterfaceKit& kit, Transform* card, const std::string& name, float top,
+                             const SwitchIcons& icons, const std::string& key) {
+    GameObject* row = kit.Element(name, card, {Top, {0, -top}, {RowWidth, RowHeight}});
+    kit.Card(row, Theme::Secondary);
+    AddSwitchLook(kit, row->transform(), false, icons.off);
+    GameObject* on = kit.Stretched("On", row->transform());
+    AddSwitchLook(kit, on->transform(), true, icons.on);
     kit.LeftLabel("Label", row->transform(), {Left, {160, 0}, {400, 100}}, key, Theme::ButtonTextSize,
                   Theme::Ink);
     auto* toggle = row->AddComponent<engine::Toggle>();
-    toggle->graphic = AddSwitch(kit, row->transform());
+    toggle->graphic = on;
     return toggle;
-}
-
-// A secondary button whose label is the table's text for the key.
-engine::Button* AddLinkButton(const InterfaceKit& kit, Transform* card, const std::string& name,
-                              const Place& place, const std::string& key) {
-    GameObject* element = kit.Element(name, card, place);
-    kit.Card(element, Theme::Secondary)->sprite = kit.button;
-    kit.LocalizedLabel(name + " label", element->transform(),
-                       {Centre, {0, 8}, {place.size.x - 40, place.size.y - 24}}, key, Theme::ButtonTextSize,
-                       Theme::Ink);
-    return element->AddComponent<engine::Button>();
 }
 
 // A line of accent text that dims while pressed, for the small print.
@@ -120,15 +118,15 @@ void AddLinksHeading(const InterfaceKit& kit, Transform* card, float top) {
 void AddLinks(const InterfaceKit& kit, Transform* card, GameSettings& links) {
     constexpr float Half = (RowWidth - ButtonGap) / 2;
     AddLinksHeading(kit, card, LinksHeadingTop);
-    links.socialPageButton = AddLinkButton(
-        kit, card, "Community", {Top, {-(Half + ButtonGap) / 2, -FirstLinksTop}, {Half, ButtonHeight}},
-        LocalizationKeys::SettingsCommunity);
-    links.microblogButton = AddLinkButton(
-        kit, card, "News", {Top, {(Half + ButtonGap) / 2, -FirstLinksTop}, {Half, ButtonHeight}},
-        LocalizationKeys::SettingsNews);
+    links.socialPageButton = kit.LocalizedButton(
+        "Community", card, {Top, {-(Half + ButtonGap) / 2, -FirstLinksTop}, {Half, ButtonHeight}},
+        LocalizationKeys::SettingsCommunity, ButtonStyle::Secondary);
+    links.microblogButton = kit.LocalizedButton(
+        "News", card, {Top, {(Half + ButtonGap) / 2, -FirstLinksTop}, {Half, ButtonHeight}},
+        LocalizationKeys::SettingsNews, ButtonStyle::Secondary);
     links.extraLinkButton =
-        AddLinkButton(kit, card, "More games", {Top, {0, -SecondLinksTop}, {RowWidth, ButtonHeight}},
-                      LocalizationKeys::SettingsMoreGames);
+        kit.LocalizedButton("More games", card, {Top, {0, -SecondLinksTop}, {RowWidth, ButtonHeight}},
+                            LocalizationKeys::SettingsMoreGames, ButtonStyle::Secondary);
     links.privacyPolicyButton =
         AddTextLink(kit, card, "Privacy policy", {Top, {0, -PolicyTop}, {RowWidth, PolicyHeight}},
                     LocalizationKeys::SettingsPrivacy);
@@ -180,10 +178,10 @@ SettingsScreen SettingsInterface::Build(Transform* canvas, const InterfaceKit& k
         kit.IconButton("Close", card->transform(), {TopRight, {-36, -36}, {130, 130}}, kit.close);
 
     auto* gameSettings = panel->gameObject()->AddComponent<GameSettings>();
-    gameSettings->soundToggle =
-        AddSwitchRow(kit, card->transform(), "Sound", SoundTop, kit.sound, LocalizationKeys::SettingsSound);
-    gameSettings->musicToggle =
-        AddSwitchRow(kit, card->transform(), "Music", MusicTop, kit.music, LocalizationKeys::SettingsMusic);
+    gameSettings->soundToggle = AddSwitchRow(kit, card->transform(), "Sound", SoundTop,
+                                             {kit.sound, kit.soundOff}, LocalizationKeys::SettingsSound);
+    gameSettings->musicToggle = AddSwitchRow(kit, card->transform(), "Music", MusicTop,
+                                             {kit.music, kit.musicOff}, LocalizationKeys::SettingsMusic);
     AddLinks(kit, card->transform(), *gameSettings);
     ApplySceneSettings(settings, *gameSettings);
 

@@ -1,6 +1,7 @@
 #include "game/settings/LocalizationKeys.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace game {
 
@@ -13,6 +14,13 @@ std::vector<std::string> LocalizationKeys::MissingFrom(const std::vector<LocElem
         }
     }
     return missing;
+}
+
+std::string LocalizationKeys::PictureTitle(const std::filesystem::path& sprite) {
+    std::string key = "PICTURE_" + sprite.stem().string();
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
+    return key;
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/settings/LocalizationBase.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace game {
 
 // Every key of the texts table (content/texts.json) that code asks for. Code names a key only through
 // these, so that a table lacking one is refused before the game starts instead of showing an empty text.
-// The gallery's section and puzzle-set titles are keys too, named by its layout file.
+// The gallery's section and puzzle-set titles are keys too, named by its layout file, and so are the
+// pictures' titles, named after their sprite files (PictureTitle).
 namespace LocalizationKeys {
 // Splash
 inline constexpr const char* StudioName = "STUDIO_NAME";
@@ -106,6 +108,10 @@ inline constexpr std::array All{StudioName,
 
 // The keys of All that no entry of the table has, in the order of All.
 std::vector<std::string> MissingFrom(const std::vector<LocElement>& texts);
+
+// The key of a picture's title: "PICTURE_" and the name of its sprite file, without the extension, in
+// capitals ("../pictures/gallery/cat.png" is titled by PICTURE_CAT).
+std::string PictureTitle(const std::filesystem::path& sprite);
 } // namespace LocalizationKeys
 
 } // namespace game

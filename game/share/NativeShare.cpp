@@ -4,6 +4,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Log.h"
 #include "game/settings/LocalizationKeys.h"
 
 #include <vector>
@@ -70,30 +71,33 @@ void NativeShare::Share() {
     }
 }
 
-// The capture is taken of the fully drawn frame, then given time to be written before it is shared. A
-// capture that was not written is not shared: the player is told, and the backend has logged why.
+// The capture is taken of the fully drawn frame, then given time to be written before it is shared. A real
+// ad network draws its views outside the game's frame, so the simulated ones are left out of it. A capture
+// that was not written is not shared: the player is told, and the backend has logged why.
 engine::Routine NativeShare::ShareRoutine() {
     const SharingFlag sharing(*this);
     co_await engine::WaitForEndOfFrame{};
-    const engine::CaptureResult capture = engine::ScreenCapture::CaptureScreenshot(ScreenshotFile, 2);
+    const engine::CaptureResult capture =
+        engine::ScreenCapture::CaptureScreenshot(ScreenshotFile, 2, engine::AdOverlayInCapture::Omitted);
     co_await engine::WaitForSecondsRealtime{WriteSeconds};
     if (engine::Application::isEditor) {
         co_return;
     }
     if (!capture.written()) {
-        Tell(LocalizationKeys::NoticeScreenshotFailed, "");
+        Tell(LocalizationKeys::NoticeScreenshotFailed);
         co_return;
     }
     SendIntent(capture.path().string());
     if (!engine::Android::Bridge().HasShareSheet()) {
-        Tell(LocalizationKeys::NoticeScreenshotSaved, "\n" + capture.path().string());
+        engine::Log::Info("Screenshot saved: " + capture.path().string());
+        Tell(LocalizationKeys::NoticeScreenshotSaved);
     }
     co_await engine::WaitForSecondsRealtime{SheetSeconds};
 }
 
-void NativeShare::Tell(const char* textKey, const std::string& detail) const {
+void NativeShare::Tell(const char* textKey) const {
     if (notice) {
-        notice->Show(LocalizationBase::GetText(textKey).value_or("") + detail);
+        notice->Show(LocalizationBase::GetText(textKey).value_or(""));
     }
 }
 

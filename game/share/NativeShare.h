@@ -10,10 +10,10 @@
 namespace game {
 
 // Shares an image of the screen with a message saying it was made in the game: the frame is captured at
-// twice the screen's resolution into "screenshot.png" in the data folder and handed, with the message, to
-// the Android share sheet through the engine's bridge, titled to ask where to send it. Message and title
-// are Russian on a Russian device, English on any other. Presses during a share are ignored, however the
-// share ends.
+// twice the screen's resolution, without the simulated ads, into "screenshot.png" in the data folder and
+// handed, with the message, to the Android share sheet through the engine's bridge, titled to ask where to
+// send it. Message and title are Russian on a Russian device, English on any other. Presses during a share
+// are ignored, however the share ends.
 class NativeShare : public engine::Behaviour {
 public:
     std::string russianMessage = "Я создал это в приложении ";
@@ -23,8 +23,8 @@ public:
     // After the message in either language.
     std::string messageSuffix;
     bool isSharing = false;
-    // Where there is no share sheet (the desktop), it tells the player where the screenshot was saved; it
-    // tells every player when the screenshot could not be written.
+    // Where there is no share sheet (the desktop), it tells the player that the screenshot was saved (the
+    // log says where); it tells every player when the screenshot could not be written.
     engine::Ref<Notice> notice;
 
     void Share();
@@ -32,7 +32,7 @@ public:
 private:
     engine::Routine ShareRoutine();
     void SendIntent(const std::string& path);
-    void Tell(const char* textKey, const std::string& detail) const;
+    void Tell(const char* textKey) const;
 };
 
 } // namespace game

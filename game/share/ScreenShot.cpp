@@ -15,7 +15,8 @@ void ScreenShot::Update() {
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     const auto number = static_cast<std::int32_t>(std::hash<long long>{}(static_cast<long long>(now)));
-    engine::ScreenCapture::CaptureScreenshot("screenshot" + std::to_string(number) + ".png", superSize);
+    engine::ScreenCapture::CaptureScreenshot("screenshot" + std::to_string(number) + ".png", superSize,
+                                             engine::AdOverlayInCapture::Omitted);
 }
 
 } // namespace game

@@ -34,6 +34,9 @@ void GameScreen::EnterGame(OutcomeKind levelOutcome) {
     inGame = true;
     pressed = false;
     idleTime = hudShowDelay + 1;
+    if (title) {
+        title->ShowFor(PictureRotate::Instance().CurrentLevel());
+    }
     if (hudGroup) {
         hudGroup->FadeIn(UIController::Instance().fadeSpeed);
     }
@@ -46,12 +49,13 @@ void GameScreen::EnterGame(OutcomeKind levelOutcome) {
 // will not open.
 void GameScreen::ReturnFromRefusedLevel() {
     buildRefused = false;
-    if (notice) {
-        notice->Show(LocalizationBase::GetText(LocalizationKeys::NoticePictureRefused).value_or(""));
-    }
     // The game panel has only begun to fade in: the previous screen comes back now, not after its fade-out.
     LeaveGame({});
     ShowPanelFor(outcome);
+    // Told over the screen it came back to, which would take a notice shown before the change away.
+    if (notice) {
+        notice->Show(LocalizationBase::GetText(LocalizationKeys::NoticePictureRefused).value_or(""));
+    }
 }
 
 void GameScreen::ShowPanelFor(OutcomeKind from) const {

@@ -7,6 +7,7 @@
 #include "game/gameplay/OutcomeKind.h"
 #include "game/panels/CanvasGroupAnimation.h"
 #include "game/panels/Notice.h"
+#include "game/ui/LevelTitle.h"
 
 #include <functional>
 #include <vector>
@@ -50,10 +51,13 @@ public:
     OutcomeKind outcome = OutcomeKind::Gallery;
     // Tells the player when a level cannot be opened after all.
     engine::Ref<Notice> notice;
+    // Shows the title of the level's picture.
+    engine::Ref<LevelTitle> title;
 
     // Called by every level start right after the game panel was asked to show. The HUD counts as idle
-    // from the start, so it shows at once; a press left over from the previous level is dropped. When the
-    // builder refused the level's picture, the player is told so and goes back where the level came from.
+    // from the start, so it shows at once, with the title of the level's picture; a press left over from
+    // the previous level is dropped. When the builder refused the level's picture, the player is told so
+    // and goes back where the level came from.
     void EnterGame(OutcomeKind levelOutcome);
     void OnPanelPressed();
     void OnPanelReleased();

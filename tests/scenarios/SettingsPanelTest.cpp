@@ -2,6 +2,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/runtime/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SaveManager.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +43,30 @@ const GameObject& Child(const engine::Component& of, const char* path) {
 
 game::SoundController& Sound() {
     return *engine::FindFirstObjectByType<game::SoundController>();
+}
+
+// The file of the badge icon a switch row shows: the last one drawn of those active under it.
+std::string ShownIcon(const engine::Toggle& toggle) {
+    std::string shown;
+    const std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& at) {
+        const GameObject& object = *at.gameObject();
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        if (const auto* image = object.GetComponent<engine::Image>(); image && object.name == "Icon") {
+            shown = image->sprite->texturePath.filename().string();
+        }
+        for (int i = 0; i < at.childCount(); ++i) {
+            walk(*at.GetChild(i));
+        }
+    };
+    walk(*toggle.transform());
+    return shown;
+}
+
+// The icons the sound and the music switch show.
+std::vector<std::string> SwitchIcons() {
+    return {ShownIcon(*Settings().soundToggle), ShownIcon(*Settings().musicToggle)};
 }
 
 bool Hidden(const engine::Ref<game::CanvasGroupAnimation>& panel) {
@@ -108,13 +134,16 @@ TEST(SettingsPanel, TheGearButtonOpensItAndItsCloseButtonAndTheBackKeyCloseIt) {
 }
 
 // A first start plays the music with both switches on; what the player turns off is stored and, at the next
-// start, shown off and silent from the first frame.
+// start, shown off and silent from the first frame. Each switch's icon shows its state: struck out while off.
 TEST(SettingsPanel, SwitchesTurnedOffStayOffAtTheNextStartAndTheMusicDoesNotPlay) {
     TempFolder data;
+    const std::vector<std::string> onIcons{"sound.png", "music.png"};
+    const std::vector<std::string> offIcons{"sound-off.png", "music-off.png"};
     {
         MainSceneRun first(data.path());
         EXPECT_TRUE(Settings().soundToggle->isOn());
         EXPECT_TRUE(Settings().musicToggle->isOn());
+        EXPECT_EQ(SwitchIcons(), onIcons);
         EXPECT_TRUE(Sound().musicSource->isPlaying());
         EXPECT_FALSE(Sound().soundSource->mute());
         EXPECT_FALSE(game::SaveManager::HasKey("Music"));
@@ -129,10 +158,12 @@ TEST(SettingsPanel, SwitchesTurnedOffStayOffAtTheNextStartAndTheMusicDoesNotPlay
         EXPECT_TRUE(Sound().soundSource->mute());
         EXPECT_EQ(game::SaveManager::GetInt("Music", -1), 0);
         EXPECT_EQ(game::SaveManager::GetInt("Sound", -1), 0);
+        EXPECT_EQ(SwitchIcons(), offIcons);
     }
     MainSceneRun third(data.path());
     EXPECT_FALSE(Settings().musicToggle->isOn());
     EXPECT_FALSE(Settings().soundToggle->isOn());
+    EXPECT_EQ(SwitchIcons(), offIcons);
     EXPECT_FALSE(Sound().musicSource->isPlaying());
     EXPECT_TRUE(Sound().soundSource->mute());
 }

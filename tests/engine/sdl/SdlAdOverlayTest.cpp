@@ -1,6 +1,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/AdOverlay.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/sdl/SdlMouseEvents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -9,10 +10,12 @@
 #include "tests/engine/sdl/SdlScene.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,14 +52,25 @@ struct AdOverlayOnScreen : testing_support::SdlScene {
 
     void ShowFullScreen() {
         AdOverlay::ShowFullScreen(
-            AdFormat::Rewarded, "video unit", std::chrono::seconds(30), [this] { handled.push_back("close"); },
-            [this] { handled.push_back("tap"); });
+            AdFormat::Rewarded, "video unit", std::chrono::seconds(30),
+            [this] { handled.push_back("close"); }, [this] { handled.push_back("tap"); });
     }
 
     void Click(SDL_Point at) {
         PushMouseButton(backend.window(), at, true);
         PushMouseButton(backend.window(), at, false);
         run.Step();
+    }
+
+    // A pixel of the PNG written for the request; transparent black when there is none.
+    static Color32 CapturedPixel(const CaptureResult& capture, SDL_Point at) {
+        const SurfacePtr loaded(IMG_Load(capture.path().c_str()));
+        if (!capture.written() || !loaded) {
+            ADD_FAILURE() << capture.path() << ": " << capture.error() << IMG_GetError();
+            return {};
+        }
+        const SurfacePtr pixels(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        return PixelAt(*pixels, at.x, at.y);
     }
 
     static SDL_Point Middle(const PixelRect& rect) {
@@ -109,4 +123,37 @@ TEST_F(AdOverlayOnScreen, TheBannerTakesOnlyThePressesOnItAndADragThatBeganBefor
     PushMouseButton(backend.window(), {270, 480}, false);
     run.Step();
     EXPECT_EQ(game->calls, (std::vector<std::string>{"down", "up"}));
+}
+
+// A real network draws its views outside the game's frame: a capture that leaves the overlay out shows the
+// game under the banner and under a full-screen ad, at any multiplier, while the window and a plain capture
+// show what the player sees.
+TEST_F(AdOverlayOnScreen, ACaptureWithoutTheAdOverlayShowsOnlyTheGame) {
+    constexpr Color32 BannerStrip{248, 248, 250, 255};
+    constexpr Color32 FullScreenCard{24, 30, 48, 255};
+    struct Case {
+        const char* ads;
+        bool fullScreen;
+        SDL_Point at;
+        Color32 seen;
+    };
+    const Case cases[] = {{"banner", false, {2, 958}, BannerStrip},
+                          {"full-screen ad over it", true, {270, 480}, FullScreenCard}};
+    AdOverlay::ShowBanner("banner unit", {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ads);
+        if (c.fullScreen) {
+            ShowFullScreen();
+        }
+        const CaptureResult asSeen = ScreenCapture::CaptureScreenshot("seen.png");
+        const CaptureResult withoutAds =
+            ScreenCapture::CaptureScreenshot("game.png", 1, AdOverlayInCapture::Omitted);
+        const CaptureResult doubled =
+            ScreenCapture::CaptureScreenshot("game2.png", 2, AdOverlayInCapture::Omitted);
+        const SurfacePtr window = Frame();
+        EXPECT_EQ(PixelAt(*window, c.at.x, c.at.y), c.seen);
+        EXPECT_EQ(CapturedPixel(asSeen, c.at), c.seen);
+        EXPECT_EQ(CapturedPixel(withoutAds, c.at), Black);
+        EXPECT_EQ(CapturedPixel(doubled, {2 * c.at.x, 2 * c.at.y}), Black);
+    }
 }

@@ -84,3 +84,21 @@ TEST(TouchTargets, EveryControlOfTheMainSceneIsAFingertipWideAndHigh) {
     }
     EXPECT_GT(controls, 40) << "the gallery's cells alone are more";
 }
+
+// The back-to-top button stands outside the gallery's scrolled area on every screen shape, so at whatever
+// scroll it never covers a cell, its lock or its counter.
+TEST(BackToTop, TheButtonCoversNoPartOfTheScrolledGallery) {
+    testing_support::MainSceneRun game;
+    game.run.Step();
+    const GameObject* button =
+        engine::FindFirstObjectByType<game::GalleryNavigation>()->scrollTopButton->gameObject();
+    const engine::Transform* viewport =
+        game::UIController::Instance().galleryPanel->transform()->Find("Viewport");
+    ASSERT_NE(viewport, nullptr);
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {768, 1024}, {1080, 1920}}) {
+        engine::Screen::SetSize(width, height);
+        const engine::Rect area = viewport->gameObject()->GetComponent<engine::RectTransform>()->CanvasRect();
+        const engine::Rect place = button->GetComponent<engine::RectTransform>()->CanvasRect();
+        EXPECT_TRUE(engine::Rect::Intersection(area, place).empty()) << width << " x " << height;
+    }
+}

@@ -17,6 +17,7 @@
 #include "game/scenes/SplashScene.h"
 #include "game/settings/LocalizationKeys.h"
 #include "game/settings/Localizations.h"
+#include "game/ui/LevelTitle.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingSocialNetwork.h"
 #include "tests/support/ScriptedAdvertising.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,8 +37,6 @@ using engine::Language;
 namespace {
 
 const std::filesystem::path& Content = testing_support::ShippedContentFolder();
-// Where a desktop game's data folder usually lies: the screenshot notice shows the file's path.
-constexpr const char* DesktopScreenshot = "/home/player/.local/share/pixel-cloud/screenshot.png";
 
 // The splash (build index 0) and the main scene of the committed content, headless, on a screen of the
 // size in the language, with the platform clients the tests record.
@@ -77,10 +77,17 @@ std::map<const engine::Text*, std::vector<std::string>> RunTimeTexts() {
     std::map<const engine::Text*, std::vector<std::string>> texts;
     if (const auto* notice = engine::FindFirstObjectByType<game::Notice>()) {
         texts[notice->label.get()] = {LocalizationBase::GetText(Keys::NoticePictureRefused).value_or(""),
-                                      LocalizationBase::GetText(Keys::NoticeScreenshotSaved).value_or("") +
-                                          "\n" + DesktopScreenshot,
+                                      LocalizationBase::GetText(Keys::NoticeScreenshotSaved).value_or(""),
                                       LocalizationBase::GetText(Keys::NoticeScreenshotFailed).value_or(""),
                                       LocalizationBase::GetText(Keys::NoticeProgressSetAside).value_or("")};
+    }
+    if (const auto* title = engine::FindFirstObjectByType<game::LevelTitle>()) {
+        std::vector<std::string>& shown = texts[title->label.get()];
+        for (const game::DatabaseTitles& database : title->databases) {
+            for (const game::PictureTitle& picture : database.titles) {
+                shown.push_back(game::LevelTitle::TextOf(picture));
+            }
+        }
     }
     engine::World::Current().activeScene().ForEachObject([&](const engine::GameObject* object) {
         const auto* preview = object->GetComponent<game::PuzzlePreview>();
@@ -133,6 +140,67 @@ std::vector<std::string> Overflowing() {
             if (!candidate.empty() &&
                 !engine::TextLayout::TextFits(shown, box, scale, engine::FontMetrics::Current())) {
                 faults.push_back(PathOf(*object) + ": \"" + candidate + "\"");
+            }
+        }
+    });
+    return faults;
+}
+
+// A button's label, laid out as shown, keeps this many reference units from the sides of the button's face
+// (the rounded corners of the button sprite take 24) and from its top and the lip along its foot (the lines'
+// own leading comes on top of that).
+constexpr float SideMargin = 24;
+constexpr float EdgeMargin = 12;
+constexpr float ButtonLip = 16;
+
+// The area the lines of the text take when laid out in its box, in canvas units.
+engine::Rect LinesArea(const engine::Text& text, const engine::Rect& box, float scale) {
+    std::vector<engine::TextLine> lines;
+    engine::TextLayout::Layout(text, {0, 0, box.width * scale, box.height * scale}, scale,
+                               engine::FontMetrics::Current(), lines);
+    float left = box.width * scale;
+    float right = 0;
+    float top = box.height * scale;
+    float bottom = 0;
+    for (const engine::TextLine& line : lines) {
+        left = std::min(left, line.rect.left);
+        right = std::max(right, line.rect.right());
+        top = std::min(top, line.rect.top);
+        bottom = std::max(bottom, line.rect.bottom());
+    }
+    return {box.x + left / scale, box.yMax() - bottom / scale, (right - left) / scale,
+            (bottom - top) / scale};
+}
+
+// Every label of a button with a face whose lines come nearer the face's edges than the margins: its path,
+// the text and the nearest gap.
+std::vector<std::string> TightButtonLabels() {
+    const auto runTime = RunTimeTexts();
+    std::vector<std::string> faults;
+    engine::World::Current().activeScene().ForEachObject([&](const engine::GameObject* object) {
+        const auto* text = object->GetComponent<engine::Text>();
+        const engine::Transform* parent = object->transform()->parent();
+        const engine::Canvas* canvas = engine::Canvas::Above(*object);
+        if (!text || !parent || !canvas || !parent->gameObject()->GetComponent<engine::Button>() ||
+            !parent->gameObject()->GetComponent<engine::Image>()) {
+            return;
+        }
+        const engine::Rect face = parent->gameObject()->GetComponent<engine::RectTransform>()->CanvasRect();
+        const engine::Rect box = object->GetComponent<engine::RectTransform>()->CanvasRect();
+        engine::Text shown;
+        shown.fontSize = text->fontSize;
+        shown.bestFit = text->bestFit;
+        shown.minFontSize = text->minFontSize;
+        shown.alignment = text->alignment;
+        shown.verticalAlignment = text->verticalAlignment;
+        for (const std::string& candidate : Candidates(*text, runTime)) {
+            shown.text = candidate;
+            const engine::Rect lines = LinesArea(shown, box, canvas->scaleFactor());
+            const float side = std::min(lines.x - face.x, face.xMax() - lines.xMax());
+            const float edge = std::min(face.yMax() - lines.yMax(), lines.y - face.y - ButtonLip);
+            if (!candidate.empty() && (side < SideMargin || edge < EdgeMargin)) {
+                faults.push_back(PathOf(*object) + ": \"" + candidate + "\" comes within " +
+                                 std::to_string(std::min(side, edge)) + " units of its button's edge");
             }
         }
     });
@@ -218,8 +286,8 @@ std::vector<std::string> UnderButtons() {
 } // namespace
 
 // Both languages on a small phone, a tall phone and a tablet: every text of the splash and the main scene,
-// on every screen and in every state code puts it in, fits its box without a broken word, and no text's box
-// reaches under a button beside it.
+// on every screen and in every state code puts it in, fits its box without a broken word, a button's label
+// keeps clear of its button's edges, and no text's box reaches under a button beside it.
 TEST(InterfaceTexts, EveryTextFitsItsBoxOnEachScreenInEachLanguage) {
     struct Case {
         int width;
@@ -235,9 +303,11 @@ TEST(InterfaceTexts, EveryTextFitsItsBoxOnEachScreenInEachLanguage) {
         Scenes scenes(c.width, c.height, c.language);
         scenes.Load(0);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << "splash";
+        EXPECT_EQ(TightButtonLabels(), std::vector<std::string>{}) << "splash";
         EXPECT_EQ(UnderButtons(), std::vector<std::string>{}) << "splash";
         scenes.Load(scenes.mainScene);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << "main scene";
+        EXPECT_EQ(TightButtonLabels(), std::vector<std::string>{}) << "main scene";
         EXPECT_EQ(UnderButtons(), std::vector<std::string>{}) << "main scene";
         for (const std::string& message : scenes.run.log().Messages()) {
             EXPECT_EQ(message.find("Пустое поле локализации"), std::string::npos) << message;

@@ -210,3 +210,22 @@ TEST(MainScene, TheScenesGiveEachSettingToTheFieldItsEntryNames) {
     EXPECT_EQ(links.privacyPolicyUrl, "https://example.com/privacy");
     EXPECT_FALSE(links.limitFrameRate);
 }
+
+// A picture a level can play must have its title in the texts; one without stops the load, naming it.
+TEST(MainScene, APictureWithoutATitleStopsTheLoadNamingThePicture) {
+    TestEngine run;
+    testing_support::TempFolder folder;
+    const std::filesystem::path copy = folder.path() / "content";
+    std::filesystem::copy(Content, copy, std::filesystem::copy_options::recursive);
+    std::ifstream in(Content / "texts.json");
+    std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "\"PICTURE_CAT\"";
+    texts.replace(texts.find(key), key.size(), "\"UNUSED_CAT\"");
+    std::ofstream(copy / "texts.json") << texts;
+    game::MainSceneContent content;
+    const game::DataResult loaded = game::MainScene::LoadContent(copy, AnySprite, content);
+    EXPECT_EQ(loaded.error, (copy / "databases" / "gallery.json").string() + ": picture 3 (" +
+                                (copy / "pictures" / "gallery" / "cat.png").string() +
+                                ") has no title: no text has the key PICTURE_CAT");
+    EXPECT_TRUE(content.gallery.pictures.empty());
+}

@@ -74,11 +74,14 @@ TEST_F(Sharing, TheIntentCarriesTheScreenshotAndTheMessageInTheDevicesLanguage) 
     DeviceLanguage::SetOverride(std::nullopt);
 }
 
-TEST_F(Sharing, TwoPressesWithinASecondShareOnceAndTheCaptureIsTwiceTheScreen) {
+// A real ad network draws its views outside the game's frame, so the shared image holds none of the
+// simulated ones.
+TEST_F(Sharing, TwoPressesWithinASecondShareOnceAndTheCaptureIsTwiceTheScreenWithoutAds) {
     share->Share();
     run.Step();
     ASSERT_EQ(ScreenCapture::pending().size(), 1u);
     EXPECT_EQ(ScreenCapture::pending().front().superSize, 2);
+    EXPECT_EQ(ScreenCapture::pending().front().adOverlay, AdOverlayInCapture::Omitted);
     EXPECT_EQ(ScreenCapture::pending().front().path, Application::persistentDataPath() / "screenshot.png");
     share->Share();
     StepSeconds(1.5f);
@@ -110,11 +113,11 @@ TEST_F(Sharing, AShareStoppedWithItsObjectDoesNotBlockTheNext) {
     EXPECT_EQ(bridge->startedIntentCount(), 1);
 }
 
-// On the desktop, without a share sheet, the notice says where the screenshot went, or that it could not be
-// written; a screenshot that was not written is never shared.
+// On the desktop, without a share sheet, the notice says that the screenshot was saved, or that it could
+// not be written; where it went is logged. A screenshot that was not written is never shared.
 TEST_F(Sharing, TheNoticeSaysWhetherTheScreenshotWasWrittenAndOnlyAWrittenOneIsShared) {
     auto* texts = GameObject::Create("Texts")->AddComponent<game::LocalizationBase>();
-    texts->elements = {{"NOTICE_SCREENSHOT_SAVED", "", "Saved to:"},
+    texts->elements = {{"NOTICE_SCREENSHOT_SAVED", "", "Saved."},
                        {"NOTICE_SCREENSHOT_FAILED", "", "Not saved."}};
     GameObject* panel = GameObject::Create("Notice");
     panel->AddComponent<CanvasGroup>();
@@ -135,8 +138,9 @@ TEST_F(Sharing, TheNoticeSaysWhetherTheScreenshotWasWrittenAndOnlyAWrittenOneIsS
     share->Share();
     StepSeconds(1.5f);
     EXPECT_EQ(bridge->startedIntentCount(), 1);
-    EXPECT_EQ(notice->label->text,
-              "Saved to:\n" + (Application::persistentDataPath() / "screenshot.png").string());
+    EXPECT_EQ(notice->label->text, "Saved.");
+    EXPECT_TRUE(run.log().Contains("Screenshot saved: " +
+                                   (Application::persistentDataPath() / "screenshot.png").string()));
     DeviceLanguage::SetOverride(std::nullopt);
 }
 

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ struct Screens : ::testing::Test {
         notice->panel = AddGroup("Notice panel", scene.ui->ratePanel, 0);
         notice->label = noticeText;
         game->notice = notice;
+        scene.ui->notice = notice;
         GameObject::Create("LocalizationBase")->AddComponent<game::LocalizationBase>()->elements = {
             {game::LocalizationKeys::NoticePictureRefused, "Картинка не открывается", "No such picture"}};
         object->SetActive(true);
@@ -267,6 +269,34 @@ TEST_F(Screens, ALevelWhosePictureIsRefusedTellsThePlayerAndGoesBack) {
     EXPECT_EQ(game->notice->panel->Group().alpha, 1);
     scene.run.Step(4 * 60);
     EXPECT_EQ(game->notice->panel->Group().alpha, 0) << "the notice goes after a few seconds";
+}
+
+// A notice is about the screen it shows over: a player who goes on at once does not carry it to the next.
+TEST_F(Screens, ANoticeGoesWithTheScreenItWasShownOver) {
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"continue from the win screen", [this] { Tap(scene.run, *win->continueButton->gameObject()); }},
+        {"a screen shown over it", [this] { scene.ui->ShowPanel(*scene.ui->ratePanel); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        scene.rotate->PrepareForPicture(OutcomeKind::Gallery, nullptr, {});
+        scene.ui->ShowPanel(*scene.ui->winPanel);
+        scene.run.Step(60);
+        game->notice->Show("Screenshot saved");
+        scene.run.Step(60);
+        ASSERT_EQ(game->notice->panel->Group().alpha, 1);
+        c.make();
+        scene.run.Step(60);
+        EXPECT_EQ(game->notice->panel->Group().alpha, 0);
+        scene.ui->HidePanel(*scene.ui->galleryPanel);
+        scene.ui->HidePanel(*scene.ui->ratePanel);
+        scene.ui->HidePanel(*scene.ui->winPanel);
+        scene.run.Step(60);
+    }
 }
 
 TEST_F(Screens, TheBackKeyDoesWhatTheVisibleScreensHomeButtonDoes) {
