@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlFrameLoop.h"
 
-#include "engine/runtime/Application.h"
 #include "engine/loop/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
 

@@ -79,9 +79,10 @@ public:
     void OnSolved(engine::Vector3 target);
     // The hint's turn, for the caller to run: from the frame it starts, the cloud turns towards 3 degrees of
     // pitch and 3 of yaw from the front view on the side the cloud is on (a read-back angle above 180 is a
-    // turn the other way; exactly 0 counts as below), keeping its roll, by a fixed step that brings it there in about two seconds. It ends once there, or
-    // one frame after rotation is switched off (a solve, a new level). The last few degrees are the
-    // player's: the target is well outside the solve threshold, and drags go on working meanwhile.
+    // turn the other way; exactly 0 counts as below), keeping its roll, by a fixed step that brings it there
+    // in about two seconds. It ends once there, or one frame after rotation is switched off (a solve, a new
+    // level). The last few degrees are the player's: the target is well outside the solve threshold, and
+    // drags go on working meanwhile.
     engine::Routine HintRoutine();
     // Runs the hint's turn on the runner as a routine of the level being played; nothing without a level.
     void StartHint(engine::Behaviour& runner);

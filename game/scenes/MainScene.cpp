@@ -285,8 +285,7 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
     kit.footSpace = settings.bannerEnabled.value_or(AdmobBackground::DefaultBannerEnabled)
                         ? InterfaceKit::BannerSpace
                         : 0;
-    MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase,
-                         *databases.puzzleDatabase,
+    MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase, *databases.puzzleDatabase,
                          TitlesOf(databases, content));
     SettingsInterface::AddAudio(content.folder);
     if (content.startLevel) {

@@ -197,8 +197,9 @@ TEST(Game, ClearPrefsDeletesEverySavedValueAndTheGameStillStarts) {
 // Without a sound card the sound library's own error lines would come before the game's one warning.
 TEST(Game, AMachineWithoutSoundGetsOneWarningAndNothingFromTheSoundLibrary) {
     TempFolder folder;
-    GameProcess game(folder.path(), {"--picture", "gallery:0", "--frames", "10"},
-                     {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + (folder.path() / "no-sound.conf").string()});
+    GameProcess game(
+        folder.path(), {"--picture", "gallery:0", "--frames", "10"},
+        {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + (folder.path() / "no-sound.conf").string()});
     const int status = game.Wait();
     const std::string output = game.Output();
     EXPECT_EQ(ExitCode(status), 0) << output;

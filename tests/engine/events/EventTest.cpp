@@ -16,7 +16,8 @@ TEST(Event, CallsInOrderAndKeepsSceneBindingsThroughRemoveAll) {
     GameObject* owner = GameObject::Create("Owner");
     Event<int> event;
     std::vector<std::string> calls;
-    event.AddPersistentListener(*owner, [&](int value) { calls.push_back("scene " + std::to_string(value)); });
+    event.AddPersistentListener(*owner,
+                                [&](int value) { calls.push_back("scene " + std::to_string(value)); });
     event.AddListener([&](int value) { calls.push_back("code " + std::to_string(value)); });
     event.Invoke(1);
     event.RemoveAllListeners();
