@@ -27,8 +27,8 @@ game::DataResult DecodeSprite(const std::filesystem::path& file) {
     return read.texture ? game::DataResult{} : game::DataResult::Failure(read.error);
 }
 
-game::TextureRead ReadSprite(const engine::Sprite& sprite, int maxTexels) {
-    return PngFile::Read(sprite.texturePath, maxTexels);
+game::TextureRead ReadSprite(const engine::Sprite& sprite) {
+    return PngFile::Read(sprite.texturePath);
 }
 
 std::string Picture(std::size_t index) {
