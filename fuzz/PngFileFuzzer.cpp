@@ -7,7 +7,6 @@
 #include "fuzz/FuzzFolder.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
-#include "game/picture/PictureRecord.h"
 #include "tools/PngFile.h"
 
 #include <memory>
@@ -34,8 +33,8 @@ Authoring& Shared() {
     return authoring;
 }
 
-game::TextureRead ReadSprite(const engine::Sprite& sprite, int maxTexels) {
-    return tools::PngFile::Read(sprite.texturePath, maxTexels);
+game::TextureRead ReadSprite(const engine::Sprite& sprite) {
+    return tools::PngFile::Read(sprite.texturePath);
 }
 
 void CheckWriteAndReadBack(const game::Texture& texture) {
@@ -66,9 +65,9 @@ void CheckGeneratedRecordLoads(const std::filesystem::path& sprite, int divideNu
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path sprite = FuzzFolder::Pictures() / "fuzzed.png";
     FuzzFolder::Write(sprite, data, size);
-    // Authoring reads no more texels than a picture may have, so a huge header costs nothing to decode.
-    const game::TextureRead read = tools::PngFile::Read(sprite, game::PictureRecord::MaxPixels);
-    Require(read.texture || read.tooLarge || !read.error.empty(), "a refused file says why");
+    // A header declaring more than a sprite may have is refused before anything is decoded.
+    const game::TextureRead read = tools::PngFile::Read(sprite);
+    Require(read.texture || !read.error.empty(), "a refused file says why");
     if (read.texture) {
         CheckWriteAndReadBack(*read.texture);
         // The last byte picks the colour reduction, 1 to 8 hundredths, as a database's divideNum does.

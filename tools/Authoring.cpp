@@ -72,9 +72,8 @@ game::DataResult Authoring::Generate(const std::filesystem::path& databaseFile) 
     game::DatabaseFile file(databaseFile);
     game::DataResult result = file.Read(database);
     if (result.ok) {
-        result = database.Generate([](const engine::Sprite& sprite, int maxTexels) {
-            return PngFile::Read(sprite.texturePath, maxTexels);
-        });
+        result =
+            database.Generate([](const engine::Sprite& sprite) { return PngFile::Read(sprite.texturePath); });
         if (!result.ok) {
             result.error = databaseFile.string() + ": " + result.error;
         }

@@ -30,8 +30,8 @@ game::DataResult DecodeSprite(const std::filesystem::path& file) {
     return read.texture ? game::DataResult{} : game::DataResult::Failure(read.error);
 }
 
-game::TextureRead ReadSprite(const engine::Sprite& sprite, int maxTexels) {
-    return PngFile::Read(sprite.texturePath, maxTexels);
+game::TextureRead ReadSprite(const engine::Sprite& sprite) {
+    return PngFile::Read(sprite.texturePath);
 }
 
 std::string Picture(std::size_t index) {
@@ -163,14 +163,11 @@ void CheckTitle(const std::string& where, const std::string& title, const std::o
 
 void CheckSections(const std::string& where, const game::GalleryLayout& layout,
                    const std::optional<Texts>& texts, std::size_t galleryPictures, Faults& faults) {
-    std::size_t shown = 0;
     for (std::size_t i = 0; i < layout.sections.size(); ++i) {
         CheckTitle(where + "section " + std::to_string(i) + ": ", layout.sections[i].title, texts, faults);
-        shown += static_cast<std::size_t>(layout.sections[i].pictures);
     }
-    if (shown != galleryPictures) {
-        faults.push_back(where + "the sections show " + std::to_string(shown) +
-                         " pictures, the gallery database holds " + std::to_string(galleryPictures));
+    if (const std::optional<std::string> fault = layout.FindSectionFault(galleryPictures)) {
+        faults.push_back(where + *fault);
     }
 }
 

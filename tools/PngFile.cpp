@@ -1,11 +1,11 @@
 #include "tools/PngFile.h"
 
+#include "game/picture/SpriteHeader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -51,24 +51,6 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
         return std::nullopt;
     }
     return bytes;
-}
-
-// The size from a PNG's header chunk, which a PNG starts with right after its signature; or why there is
-// none.
-std::optional<game::TextureSize> ReadSize(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    static constexpr std::array<std::uint8_t, 16> start = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    if (bytes.size() < 24 || !std::equal(start.begin(), start.end(), bytes.begin())) {
-        error = "is not a PNG file";
-        return std::nullopt;
-    }
-    const std::uint32_t width = BigEndian(&bytes[16]);
-    const std::uint32_t height = BigEndian(&bytes[20]);
-    if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX) {
-        error = "is not a PNG file";
-        return std::nullopt;
-    }
-    return game::TextureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 // SDL_image ignores a short read, so libpng given a chunk that runs past the end of the file goes on
@@ -117,15 +99,14 @@ std::optional<std::string> FindIndexFault(SDL_Surface& surface) {
 
 } // namespace
 
-game::TextureRead PngFile::Read(const std::filesystem::path& path, int maxTexels) {
+game::TextureRead PngFile::Read(const std::filesystem::path& path) {
     std::string error;
     const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(path, error);
-    const std::optional<game::TextureSize> size = bytes ? ReadSize(*bytes, error) : std::nullopt;
-    if (!size) {
+    if (!bytes) {
         return game::TextureRead::Failure(error);
     }
-    if (static_cast<long long>(size->width) * size->height > maxTexels) {
-        return game::TextureRead::TooLarge(*size);
+    if (const std::optional<std::string> fault = game::SpriteHeader::FindFault(*bytes)) {
+        return game::TextureRead::Failure(*fault);
     }
     if (const std::optional<std::string> fault = FindChunkFault(*bytes)) {
         return game::TextureRead::Failure(*fault);

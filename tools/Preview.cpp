@@ -161,8 +161,7 @@ std::string LastError(const engine::LogCapture& capture) {
 game::DataResult BuildAndDraw(const std::filesystem::path& sprite, const std::filesystem::path& output,
                               Preview::Clustering clustering, engine::Engine& engine,
                               const engine::LogCapture& capture) {
-    if (const game::TextureRead read = PngFile::Read(sprite, game::PictureDataBase::MaxPixels);
-        !read.texture && !read.tooLarge) {
+    if (const game::TextureRead read = PngFile::Read(sprite); !read.texture) {
         return game::DataResult::Failure(sprite.string() + ": cannot be read: " + read.error);
     }
     BuildScene scene;
@@ -170,10 +169,8 @@ game::DataResult BuildAndDraw(const std::filesystem::path& sprite, const std::fi
     engine.Step(FrameSeconds);
     scene.database->pictures.push_back({});
     scene.database->pictures[0].sprite = std::make_shared<engine::Sprite>(sprite);
-    if (const game::DataResult generated =
-            scene.database->Generate([](const engine::Sprite& read, int maxTexels) {
-                return PngFile::Read(read.texturePath, maxTexels);
-            });
+    if (const game::DataResult generated = scene.database->Generate(
+            [](const engine::Sprite& read) { return PngFile::Read(read.texturePath); });
         !generated.ok) {
         return game::DataResult::Failure(generated.error);
     }

@@ -102,4 +102,21 @@ DataResult GalleryLayout::Load(const std::filesystem::path& file, GalleryLayout&
     return {};
 }
 
+std::optional<std::string> GalleryLayout::FindSectionFault(std::size_t galleryPictures) const {
+    const std::string holds = "the gallery database holds " + std::to_string(galleryPictures);
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::size_t first = shown;
+        shown += static_cast<std::size_t>(sections[i].pictures);
+        if (shown > galleryPictures) {
+            return "section " + std::to_string(i) + ": shows pictures " + std::to_string(first) + " to " +
+                   std::to_string(shown - 1) + ", " + holds;
+        }
+    }
+    if (shown < galleryPictures) {
+        return "the sections show " + std::to_string(shown) + " pictures, " + holds;
+    }
+    return std::nullopt;
+}
+
 } // namespace game

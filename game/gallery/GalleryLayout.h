@@ -2,7 +2,9 @@
 
 #include "game/core/DataResult.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ struct GalleryLayout {
 
     // Every fault names the file and the section or set; layout is left as it was on a failure.
     static DataResult Load(const std::filesystem::path& file, GalleryLayout& layout);
+    // Why the sections do not show every picture of a gallery database of this many, each once, or nothing.
+    // The text reads after the file's name: "section 5: shows pictures 36 to 1000035, ...". The game's
+    // start-up and ./author check both ask it.
+    std::optional<std::string> FindSectionFault(std::size_t galleryPictures) const;
 };
 
 } // namespace game

@@ -18,10 +18,7 @@ void PuzzlePreview::Start() {
 }
 
 void PuzzlePreview::RefreshPreview() {
-    const std::vector<engine::Ref<PuzzleController>>& sets = PuzzleScreen::Instance().puzzleSets;
-    const int setCount = static_cast<int>(sets.size());
-    const PuzzleController* set =
-        puzzleIndex < setCount ? sets[static_cast<std::size_t>(puzzleIndex)].get() : nullptr;
+    const PuzzleController* set = PuzzleScreen::Instance().SetAt(puzzleIndex);
     bool collected = set != nullptr;
     for (std::size_t part = 0; set && part < set->parts.size() && collected; ++part) {
         collected = SaveKeys::PuzzlePart.At(puzzleIndex, static_cast<int>(part)).Get() != 0;

@@ -12,7 +12,8 @@ namespace game {
 // with the finished picture shown, once every part is done. Tapping it opens the set.
 class PuzzlePreview : public engine::Behaviour {
 public:
-    // The set's index in PuzzleScreen's puzzleSets.
+    // The set's index in PuzzleScreen's puzzleSets. An index outside them names no set: the preview reads
+    // "PLAY" and opens the first set.
     int puzzleIndex = 0;
     // Its image and its child "Text" show the state.
     engine::Ref<engine::Button> previewButton;

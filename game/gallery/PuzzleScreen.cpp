@@ -17,10 +17,8 @@ void PuzzleScreen::Start() {
 void PuzzleScreen::OpenPuzzleSet(PuzzlePreview& preview) {
     HideCurrentSet();
     currentPreview = &preview;
-    const int count = static_cast<int>(puzzleSets.size());
-    currentSetIndex = preview.puzzleIndex < count ? preview.puzzleIndex : 0;
-    if (PuzzleController* set =
-            count > 0 ? puzzleSets[static_cast<std::size_t>(currentSetIndex)].get() : nullptr) {
+    currentSetIndex = SetAt(preview.puzzleIndex) ? preview.puzzleIndex : 0;
+    if (PuzzleController* set = SetAt(currentSetIndex)) {
         set->Refresh(currentSetIndex);
         set->gameObject()->SetActive(true);
     }
@@ -40,10 +38,16 @@ void PuzzleScreen::ReturnToGallery() {
 }
 
 void PuzzleScreen::HideCurrentSet() {
-    const int count = static_cast<int>(puzzleSets.size());
-    if (currentSetIndex < count && puzzleSets[static_cast<std::size_t>(currentSetIndex)]) {
-        puzzleSets[static_cast<std::size_t>(currentSetIndex)]->gameObject()->SetActive(false);
+    if (PuzzleController* set = SetAt(currentSetIndex)) {
+        set->gameObject()->SetActive(false);
     }
+}
+
+PuzzleController* PuzzleScreen::SetAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= puzzleSets.size()) {
+        return nullptr;
+    }
+    return puzzleSets[static_cast<std::size_t>(index)].get();
 }
 
 } // namespace game

@@ -19,13 +19,15 @@ public:
     // All sets, in index order; their objects start inactive.
     std::vector<engine::Ref<PuzzleController>> puzzleSets;
 
-    // Hides the set on view, if any, and shows the preview's; a preview whose index is past the sets opens
-    // the first.
+    // Hides the set on view, if any, and shows the preview's; a preview whose index is outside the sets,
+    // past their end or below 0, opens the first.
     void OpenPuzzleSet(PuzzlePreview& preview);
     void OnBackPressed();
     void ReturnToGallery();
     void HideCurrentSet();
     int currentSet() const { return currentSetIndex; }
+    // The set at the index; none for an index outside the sets, or a set already gone.
+    PuzzleController* SetAt(int index) const;
 
 protected:
     void Start() override;

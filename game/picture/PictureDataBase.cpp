@@ -62,10 +62,7 @@ std::optional<std::string> GenerateRecord(std::size_t picture, Palette& record,
         return "picture " + std::to_string(picture) + " has no sprite";
     }
     const std::string name = PictureName(picture, *record.sprite);
-    const TextureRead read = loadTexture(*record.sprite, PictureRecord::MaxPixels);
-    if (read.tooLarge) {
-        return name + " " + PictureRecord::FindSizeFault(read.tooLarge->width, read.tooLarge->height).value();
-    }
+    const TextureRead read = loadTexture(*record.sprite);
     if (!read.texture) {
         return name + " cannot be read: " + read.error;
     }

@@ -22,8 +22,7 @@ public:
 
     // Authoring: rebuilds every record's palette and grid from its sprite's texture. Every texture is read
     // and every rebuilt record checked (PictureRecord) before any record changes, so on a failure none has
-    // and the error names the picture and its sprite. A sprite with more than MaxPixels texels is refused
-    // by its size, without its texels being read.
+    // and the error names the picture and its sprite.
     DataResult Generate(const TextureLoader& loadTexture);
 };
 

@@ -26,7 +26,7 @@ std::optional<std::string> FindShapeFault(const Palette& record) {
 }
 
 std::optional<std::string> FindCellFault(const Palette& record) {
-    bool anyFilled = false;
+    std::size_t filled = 0;
     for (std::size_t column = 0; column < record.twoGrid.size(); ++column) {
         const std::vector<std::uint8_t>& cells = record.twoGrid[column].gridElements;
         for (std::size_t row = 0; row < cells.size(); ++row) {
@@ -35,11 +35,15 @@ std::optional<std::string> FindCellFault(const Palette& record) {
                        std::to_string(column) + ", row " + std::to_string(row) + ", outside its palette of " +
                        std::to_string(record.palette.size()) + " entries";
             }
-            anyFilled = anyFilled || cells[row] != 0;
+            filled += cells[row] != 0 ? 1 : 0;
         }
     }
-    if (!anyFilled) {
+    if (filled == 0) {
         return "has only empty cells";
+    }
+    if (filled > PictureRecord::MaxPixels) {
+        return "has " + std::to_string(filled) + " filled cells, more than " +
+               std::to_string(PictureRecord::MaxPixels);
     }
     return std::nullopt;
 }
@@ -53,6 +57,10 @@ std::optional<std::string> PictureRecord::FindFault(const Palette& record) {
     if (std::optional<std::string> fault = FindSizeFault(record.width(), record.height())) {
         return fault;
     }
+    if (record.divideNum < 0 || record.divideNum > MaxDivideNum) {
+        return "has divideNum " + std::to_string(record.divideNum) + ", outside 0 to " +
+               std::to_string(MaxDivideNum);
+    }
     if (record.palette.size() > MaxColors + 1) {
         return "has " + std::to_string(record.palette.size()) + " palette entries, more than " +
                std::to_string(MaxColors + 1);
@@ -61,11 +69,11 @@ std::optional<std::string> PictureRecord::FindFault(const Palette& record) {
 }
 
 std::optional<std::string> PictureRecord::FindSizeFault(int width, int height) {
-    if (static_cast<long long>(width) * height <= MaxPixels) {
+    if (width <= MaxSide && height <= MaxSide) {
         return std::nullopt;
     }
     return "has " + std::to_string(width) + " x " + std::to_string(height) + " cells, more than " +
-           std::to_string(MaxPixels);
+           std::to_string(MaxSide) + " on a side";
 }
 
 } // namespace game

@@ -33,24 +33,17 @@ private:
     std::vector<engine::Color> texels;
 };
 
-struct TextureSize {
-    int width = 0;
-    int height = 0;
-};
-
-// A texture read from a sprite's file; or, for an image with more texels than the loader was asked to read,
-// only its size, its texels left unread; or the reason it could not be read.
+// A texture read from a sprite's file, or the reason it could not be read.
 struct TextureRead {
     std::optional<Texture> texture;
     std::string error;
-    std::optional<TextureSize> tooLarge;
 
-    static TextureRead Success(Texture texture) { return {std::move(texture), {}, std::nullopt}; }
-    static TextureRead Failure(std::string error) { return {std::nullopt, std::move(error), std::nullopt}; }
-    static TextureRead TooLarge(TextureSize size) { return {std::nullopt, {}, size}; }
+    static TextureRead Success(Texture texture) { return {std::move(texture), {}}; }
+    static TextureRead Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 };
 
-// Reads the texture of a sprite, reading no texels of an image with more than maxTexels of them.
-using TextureLoader = std::function<TextureRead(const engine::Sprite& sprite, int maxTexels)>;
+// Reads the texture of a sprite. A loader of files refuses one whose header declares more texels a side
+// than a picture may have before decoding it (SpriteHeader).
+using TextureLoader = std::function<TextureRead(const engine::Sprite& sprite)>;
 
 } // namespace game

@@ -141,10 +141,15 @@ bool HasText(const std::vector<LocElement>& texts, const std::string& key) {
                        [&](const LocElement& element) { return element.key == key; });
 }
 
-// What the layout names must exist: texts for its titles, puzzle pictures for its parts, its pictures.
+// What the layout names must exist: texts for its titles, puzzle pictures for its parts, its pictures; and
+// its sections show every gallery picture.
 DataResult CheckLayout(const std::filesystem::path& file, const MainSceneContent& content,
                        const SpriteCheck& spriteDecodes) {
     const std::string where = file.string() + ": ";
+    if (const std::optional<std::string> fault =
+            content.layout.FindSectionFault(content.gallery.pictures.size())) {
+        return DataResult::Failure(where + *fault);
+    }
     for (std::size_t i = 0; i < content.layout.sections.size(); ++i) {
         if (const std::string& title = content.layout.sections[i].title; !HasText(content.texts, title)) {
             return DataResult::Failure(where + "section " + std::to_string(i) + ": title \"" + title +

@@ -2,7 +2,9 @@
 #include "engine/runtime/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/app/GameProcess.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,34 +42,39 @@ struct SpoiledContent {
     TempFolder root;
 };
 
-void WriteNoise(const std::filesystem::path& file) {
+std::string Noise() {
     std::mt19937 bytes(7);
-    std::ofstream out(file, std::ios::binary);
+    std::string noise;
     for (int i = 0; i < 4096; ++i) {
-        out.put(static_cast<char>(bytes()));
+        noise.push_back(static_cast<char>(bytes()));
     }
+    return noise;
 }
 
 } // namespace
 
 // Shipped content that cannot be read stops the game before a window opens, in the demo and in a window
-// alike: the error names the database file and picture, on the terminal and in the log. The game runs in
-// this process, with a frame limit in case it does start.
+// alike: the error names the database file and picture, on the terminal and in the log. A sprite whose
+// header declares 30000 x 30000 texels is refused by its header: decoded, it once crashed the game. The
+// game runs in this process, with a frame limit in case it does start.
 TEST(Game, ASpriteThatIsMissingOrDoesNotDecodeStopsTheGameAtStart) {
     struct Case {
         const char* fault;
-        bool writeNoise;
-        const char* error;
+        std::optional<std::string> bytes;
+        std::string error;
     };
     const Case cases[] = {
-        {"a sprite of random bytes", true, " does not decode as an image: "},
-        {"a missing sprite", false, " is missing"},
+        {"a sprite of random bytes", Noise(), " does not decode as an image: "},
+        {"a missing sprite", std::nullopt, " is missing"},
+        {"a sprite declaring 30000 x 30000 texels", testing_support::DeclaredSizePng(30000, 30000),
+         " does not decode as an image: its header declares 30000 x 30000 texels; a sprite has at most 256 "
+         "on a side"},
     };
     for (const Case& c : cases) {
         for (const bool demo : {true, false}) {
             SpoiledContent content;
-            if (c.writeNoise) {
-                WriteNoise(content.sprite());
+            if (c.bytes) {
+                testing_support::WriteText(content.sprite(), *c.bytes);
             }
             const std::filesystem::path data = content.root.path() / "data";
             app::Options options;

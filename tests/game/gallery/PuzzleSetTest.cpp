@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 using namespace engine;
@@ -70,11 +71,20 @@ TEST_F(PuzzleSet, ASetIsCollectedOnlyWithEveryPart) {
     EXPECT_EQ(preview->previewButton->gameObject()->GetComponent<Image>()->sprite, preview->collectedSprite);
 }
 
-TEST_F(PuzzleSet, APreviewPastTheSetsOpensTheFirst) {
-    preview->puzzleIndex = 5;
-    game::PuzzleScreen::Instance().OpenPuzzleSet(*preview);
-    EXPECT_EQ(game::PuzzleScreen::Instance().currentSet(), 0);
-    EXPECT_TRUE(set->gameObject()->activeSelf());
+// An index outside the sets, past their end or below 0, names no set: the preview reads "PLAY" and opens
+// the first set, and leaving hides that set again.
+TEST_F(PuzzleSet, APreviewOutsideTheSetsOpensTheFirst) {
+    SolveParts({0, 1, 2, 3});
+    for (const int index : {5, -1, INT_MIN}) {
+        preview->puzzleIndex = index;
+        preview->RefreshPreview();
+        EXPECT_EQ(PreviewText(), "PLAY") << index;
+        game::PuzzleScreen::Instance().OpenPuzzleSet(*preview);
+        EXPECT_EQ(game::PuzzleScreen::Instance().currentSet(), 0) << index;
+        EXPECT_TRUE(set->gameObject()->activeSelf()) << index;
+        game::PuzzleScreen::Instance().HideCurrentSet();
+        EXPECT_FALSE(set->gameObject()->activeSelf()) << index;
+    }
 }
 
 // The done flag is kept by the part's position, whatever picture the part plays.

@@ -1,9 +1,12 @@
 #include "tools/AuthorCommands.h"
 
 #include "game/picture/Texture.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TextFiles.h"
 #include "tools/PngFile.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,13 +71,49 @@ TEST(AuthorCommands, PreviewWritesTheFileItIsGivenAndNeedsTheLevelSettings) {
     const Outcome done = RunAuthor({"preview", sprite.string(), "--out", output.string()});
     EXPECT_EQ(done.exitCode, AuthorCommands::Done) << done.err;
     EXPECT_EQ(done.out, "previewed " + sprite.string() + " in " + output.string() + "\n");
-    EXPECT_TRUE(tools::PngFile::Read(output).texture);
+    SDL_Surface* written = IMG_Load(output.c_str());
+    EXPECT_TRUE(written) << IMG_GetError();
+    SDL_FreeSurface(written);
 
     const Outcome noSettings =
         RunAuthor({"preview", sprite.string(), "--out", output.string()}, folder.path());
     EXPECT_EQ(noSettings.exitCode, AuthorCommands::Failed);
     EXPECT_NE(noSettings.err.find("author: " + (folder.path() / "settings.json").string()), std::string::npos)
         << noSettings.err;
+}
+
+// A sprite of 30000 x 30000 zeros once crashed ./author check in its decoder; every command that reads a
+// sprite now refuses it by its header, naming the file and the size it declares.
+TEST(AuthorCommands, EveryCommandRefusesBeforeDecodingASpriteLargerThanAPictureMayBe) {
+    TempFolder folder;
+    const std::filesystem::path copy = folder.path() / "content";
+    std::filesystem::copy(Content, copy, std::filesystem::copy_options::recursive);
+    const std::filesystem::path sprite = copy / "pictures" / "gallery" / "cat.png";
+    testing_support::WriteText(sprite, testing_support::DeclaredSizePng(30000, 30000));
+    const std::string database = (copy / "databases" / "gallery.json").string();
+    const std::string declared =
+        "its header declares 30000 x 30000 texels; a sprite has at most 256 on a side";
+    const std::string named = std::filesystem::canonical(sprite).string();
+    struct Case {
+        std::vector<std::string> words;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{"check", copy.string()},
+         database + ": picture 3: sprite file " + named + " does not decode as an image: " + declared},
+        {{"generate", database}, database + ": picture 3 (sprite " + named + ") cannot be read: " + declared},
+        {{"preview", sprite.string(), "--out", (folder.path() / "cat-preview.png").string()},
+         sprite.string() + ": cannot be read: " + declared},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words[0]);
+        const Outcome outcome = RunAuthor(c.words, copy);
+        EXPECT_EQ(outcome.exitCode, AuthorCommands::Failed);
+        EXPECT_NE(outcome.err.find("author: " + c.fault + "\n"), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(testing_support::ReadText(database),
+              testing_support::ReadText(Content / "databases" / "gallery.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "cat-preview.png"));
 }
 
 TEST(AuthorCommands, WordsThatAreNoCommandGetTheUsage) {

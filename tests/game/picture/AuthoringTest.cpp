@@ -2,6 +2,7 @@
 #include "engine/objects/GameObject.h"
 #include "game/picture/DatabaseFile.h"
 #include "game/picture/PictureDataBase.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TextFiles.h"
 #include "tools/PixelArt.h"
@@ -16,7 +17,12 @@
 
 using engine::Color;
 using game::Texture;
+using testing_support::HeaderOnlyPng;
+using testing_support::PngChunk;
+using testing_support::PngHeader;
+using testing_support::PngSignature;
 using testing_support::ReadText;
+using testing_support::StoredZlib;
 using testing_support::TempFolder;
 using testing_support::TestEngine;
 using testing_support::WriteText;
@@ -43,34 +49,6 @@ const std::string TwoByThree = "// a comment\n"
                                "..\n"
                                ".b\n";
 
-std::string BigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::uint32_t Crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xffffffffu;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
-std::string Chunk(const std::string& type, const std::string& data) {
-    return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(Crc32(type + data));
-}
-
-std::string Signature() {
-    return "\x89PNG\r\n\x1a\n";
-}
-
-std::string Header(std::uint32_t width, std::uint32_t height, char bitDepth, char colourType) {
-    return Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string{bitDepth, colourType, 0, 0, 0});
-}
-
 // An indexed PNG written byte by byte, as no encoder would write one whose indices pass its palette: rows
 // top first, each index packed into bitDepth bits, under a palette of paletteEntries greys and an
 // uncompressed data stream.
@@ -89,24 +67,10 @@ std::string IndexedPng(int bitDepth, int paletteEntries, const std::vector<std::
         }
         pixels += packed;
     }
-    std::uint32_t sum = 1, sumOfSums = 0;
-    for (const unsigned char byte : pixels) {
-        sum = (sum + byte) % 65521;
-        sumOfSums = (sumOfSums + sum) % 65521;
-    }
-    const auto length = static_cast<std::uint16_t>(pixels.size());
-    const std::string stored = {1, static_cast<char>(length), static_cast<char>(length >> 8),
-                                static_cast<char>(~length), static_cast<char>(~length >> 8)};
-    const std::string zlib = "\x78\x01" + stored + pixels + BigEndian(sumOfSums << 16 | sum);
-    return Signature() +
-           Header(static_cast<std::uint32_t>(rows[0].size()), static_cast<std::uint32_t>(rows.size()),
-                  static_cast<char>(bitDepth), 3) +
-           Chunk("PLTE", palette) + Chunk("IDAT", zlib) + Chunk("IEND", "");
-}
-
-// A PNG that stops after its header: readable for its size, not for its pixels.
-std::string HeaderOnlyPng(std::uint32_t width, std::uint32_t height) {
-    return Signature() + Header(width, height, 8, 6) + Chunk("IEND", "");
+    return PngSignature() +
+           PngHeader(static_cast<std::uint32_t>(rows[0].size()), static_cast<std::uint32_t>(rows.size()),
+                     static_cast<char>(bitDepth), 3) +
+           PngChunk("PLTE", palette) + PngChunk("IDAT", StoredZlib(pixels)) + PngChunk("IEND", "");
 }
 
 } // namespace
@@ -243,25 +207,6 @@ TEST(AuthoringPng, AnIndexPastThePaletteIsRefusedNotReadAsClear) {
     EXPECT_EQ(read.texture->Texel(1, 0), Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
-TEST(AuthoringPng, AnImageWithMoreTexelsThanAskedIsSizedFromItsHeaderAlone) {
-    TempFolder folder;
-    WriteText(folder.path() / "huge.png", HeaderOnlyPng(10000, 10000));
-    const game::TextureRead huge = PngFile::Read(folder.path() / "huge.png", 4096);
-    EXPECT_FALSE(huge.texture);
-    ASSERT_TRUE(huge.tooLarge) << huge.error;
-    EXPECT_EQ(huge.tooLarge->width, 10000);
-    EXPECT_EQ(huge.tooLarge->height, 10000);
-
-    WriteText(folder.path() / "small.png", HeaderOnlyPng(64, 64));
-    const game::TextureRead small = PngFile::Read(folder.path() / "small.png", 4096);
-    EXPECT_FALSE(small.tooLarge) << "at the limit the pixels are read, and this file has none";
-    EXPECT_FALSE(small.texture);
-    EXPECT_FALSE(small.error.empty());
-
-    WriteText(folder.path() / "text.png", "not a png, though long enough to hold a header");
-    EXPECT_EQ(PngFile::Read(folder.path() / "text.png").error, "is not a PNG file");
-}
-
 namespace {
 
 // A database file beside a folder of PNG sprites, generated as ./author generate does it.
@@ -367,8 +312,11 @@ TEST_F(AuthoringGenerate, AFailureNamesTheSpriteAndLeavesTheFileUntouched) {
         {"broken.png", "picture 1 (sprite " + sprites + "/broken.png) cannot be read: "},
         {"colourful.png",
          "picture 1 (sprite " + sprites + "/colourful.png) has 257 palette entries, more than 256"},
-        {"large.png", "picture 1 (sprite " + sprites + "/large.png) has 65 x 64 cells, more than 4096"},
-        {"huge.png", "picture 1 (sprite " + sprites + "/huge.png) has 10000 x 10000 cells, more than 4096"},
+        {"large.png", "picture 1 (sprite " + sprites + "/large.png) has 4097 filled cells, more than 4096"},
+        {"huge.png",
+         "picture 1 (sprite " + sprites +
+             "/huge.png) cannot be read: its header declares 10000 x 10000 texels; a sprite has at "
+             "most 256 on a side"},
         {"clear.png", "picture 1 (sprite " + sprites + "/clear.png) has only empty cells"},
         {"past-palette.png", "picture 1 (sprite " + sprites +
                                  "/past-palette.png) cannot be read: pixel (1, 1) from the top left holds "

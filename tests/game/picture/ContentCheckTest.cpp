@@ -1,5 +1,6 @@
 #include "tools/ContentCheck.h"
 
+#include "game/scenes/MainScene.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TextFiles.h"
 
@@ -190,6 +191,44 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndEntry) {
         bad.breakContent(*this);
         const std::vector<std::string> faults = ContentCheck::Run(content);
         EXPECT_TRUE(HasFault(faults, bad.fault(*this))) << Faults(faults);
+    }
+}
+
+// The game's start-up and the check hold the content to one set of limits: what one refuses the other
+// refuses with the same words, naming the file and the record, and what one accepts the other accepts.
+TEST_F(ContentCheckTest, TheGameRefusesWhatTheCheckRefusesInTheSameWords) {
+    struct Case {
+        std::string name;
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string fault;
+    };
+    const std::string gallery = File("databases/gallery.json").string() + ": ";
+    const std::string layout = File("gallery.json").string() + ": ";
+    const Case cases[] = {
+        {"the largest divideNum", "databases/gallery.json", "\"divideNum\": 1,", "\"divideNum\": 2147483647,",
+         gallery + "picture 0: has divideNum 2147483647, outside 0 to 100"},
+        {"a divideNum past 100", "databases/gallery.json", "\"divideNum\": 1,", "\"divideNum\": 101,",
+         gallery + "picture 0: has divideNum 101, outside 0 to 100"},
+        {"a divideNum of 0, repaired where it is used", "databases/gallery.json", "\"divideNum\": 1,",
+         "\"divideNum\": 0,", ""},
+        {"a section of a million pictures", "gallery.json", "\"pictures\": 5}", "\"pictures\": 1000000}",
+         layout + "section 5: shows pictures 36 to 1000035, the gallery database holds 41"},
+        {"sections that leave a picture out", "gallery.json", "\"pictures\": 5}", "\"pictures\": 4}",
+         layout + "the sections show 40 pictures, the gallery database holds 41"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(Content, content, std::filesystem::copy_options::recursive);
+        Replace(File(c.file), c.from, c.to);
+        game::MainSceneContent loaded;
+        const game::DataResult game = game::MainScene::LoadContent(
+            content, [](const auto&) { return game::DataResult{}; }, loaded);
+        EXPECT_EQ(game.error, c.fault);
+        const std::vector<std::string> faults = ContentCheck::Run(content);
+        EXPECT_EQ(faults, c.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault});
     }
 }
 

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 using namespace engine;
 using testing_support::FullPicture;
@@ -172,6 +176,56 @@ TEST_F(Builder, ScatterKeepsEveryPieceInsideBothCylindersSoTheLeftEdgeOfAnEvenPi
     for (int y = 0; y < 16; ++y) {
         EXPECT_EQ(scene.PixelAtCell(picture, 0, y)->position().z, 0) << "column 0 sits at x = -8 = -r";
         EXPECT_EQ(scene.PixelAtCell(picture, 15, y)->position().x, 7);
+    }
+}
+
+// The pool bounds the filled cells, not the grid: a wide sparse picture, and one as large as a side allows
+// with as many filled cells as the pool holds, are built cell for cell about the centre of the grid,
+// hidden outside the circle of half the longer side and scattered inside its cylinders.
+TEST_F(Builder, AWideSparsePictureIsBuiltCellForCell) {
+    struct Case {
+        int width;
+        int height;
+        int step;
+        std::size_t filled;
+    };
+    const Case cases[] = {{80, 60, 48, 100}, {256, 256, 16, 4096}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        game::Palette picture = FullPicture(c.width, c.height, 0);
+        for (int cell = 0; cell < c.width * c.height; cell += c.step) {
+            picture.twoGrid[static_cast<std::size_t>(cell / c.height)]
+                .gridElements[static_cast<std::size_t>(cell % c.height)] = 1;
+        }
+        RoutineHandle build = scene.Build(scene.AddPicture(picture), false, 60, 5);
+        scene.run.Step();
+        const auto& placed = scene.builder->PlacedObjects();
+        ASSERT_EQ(placed.size(), c.filled);
+        EXPECT_EQ(scene.poolRoot->childCount(), 4096 - static_cast<int>(c.filled));
+        const float half = static_cast<float>(std::max(c.width, c.height) / 2);
+        std::set<std::pair<int, int>> cells;
+        for (const Ref<Transform>& pixel : placed) {
+            const Vector3 p = pixel->position();
+            const int x = static_cast<int>(p.x) + c.width / 2;
+            const int y = static_cast<int>(p.y) + c.height / 2;
+            ASSERT_TRUE(x >= 0 && x < c.width && y >= 0 && y < c.height) << p.x << ", " << p.y;
+            EXPECT_EQ(picture.twoGrid[static_cast<std::size_t>(x)].gridElements[static_cast<std::size_t>(y)],
+                      1);
+            cells.insert({x, y});
+            EXPECT_EQ(ColorOf(pixel.get()).a, p.magnitude() > half ? 0 : 1) << x << ", " << y;
+        }
+        EXPECT_EQ(cells.size(), c.filled) << "one pixel a cell";
+        EXPECT_FLOAT_EQ(scene.camera->orthographicSize, static_cast<float>(std::max(c.width, c.height) + 5));
+
+        RunToEnd(build);
+        for (Transform* piece : scene.RootChildren()) {
+            const Vector3 p = piece->position();
+            EXPECT_LE(std::abs(p.z), std::sqrt(std::max(0.0f, half * half - p.x * p.x)) + 1e-3f);
+            EXPECT_LE(std::abs(p.z), std::sqrt(std::max(0.0f, half * half - p.y * p.y)) + 1e-3f);
+        }
+        scene.builder->ClearPicture();
+        scene.run.Step();
+        EXPECT_EQ(scene.poolRoot->childCount(), 4096);
     }
 }
 
@@ -340,7 +394,7 @@ TEST_F(Builder, ABuildWhosePreconditionsFailLogsWhyRaisesBuildRefusedAndTouchesN
         {empty, "the picture has no columns"},
         {raggedIndex, "the picture has columns of unequal length: column 2 has 3 cells, column 0 has 4"},
         {badIndexIndex, "the picture has cell index 9 at column 1, row 2, outside its palette of 5 entries"},
-        {tooLarge, "the picture has 65 x 64 cells, more than 4096"},
+        {tooLarge, "the picture has 4160 filled cells, more than 4096"},
         {blank, "the picture has only empty cells"},
     };
     for (const Case& c : cases) {

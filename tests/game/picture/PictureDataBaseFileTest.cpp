@@ -113,7 +113,7 @@ TEST_F(PictureDataBaseFile, LoadRefusesARecordTheBuilderCannotUseAndKeepsWhatThe
         {Picture(tooManyEntries), "picture 1: has 257 palette entries, more than 256"},
         {Picture("[[0,0,0,0],[1,1,1,1]]", R"([{"gridElements": [0,1]}, {"gridElements": [2,0]}])"),
          "picture 1: has cell index 2 at column 1, row 0, outside its palette of 2 entries"},
-        {Picture("[[0,0,0,0],[1,1,1,1]]", tooManyCells), "picture 1: has 65 x 64 cells, more than 4096"},
+        {Picture("[[0,0,0,0],[1,1,1,1]]", tooManyCells), "picture 1: has 4097 filled cells, more than 4096"},
         {Picture("[[0,0,0,0],[1,1,1,1]]", R"([{"gridElements": [0,0]}])"), "picture 1: has only empty cells"},
         {Picture("[[0,0,0,0],[1,0.5,0,1]]", R"([{"gridElements": [1]}])", "../pictures/dog.png"),
          "picture 1: sprite file " +

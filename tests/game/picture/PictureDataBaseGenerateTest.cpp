@@ -53,8 +53,6 @@ struct PictureDataBaseGenerate : ::testing::Test {
     TestEngine run;
     PictureDataBase* database = engine::GameObject::Create("database")->AddComponent<PictureDataBase>();
     std::map<std::string, TextureRead> reads;
-    // The most texels Generate last asked the loader to read.
-    int askedTexels = 0;
 
     void AddPicture(const std::string& path, Texture texture, int divideNum = 1) {
         AddPicture(path, TextureRead::Success(std::move(texture)), divideNum);
@@ -69,8 +67,7 @@ struct PictureDataBaseGenerate : ::testing::Test {
     }
 
     game::DataResult Generate() {
-        return database->Generate([this](const engine::Sprite& sprite, int maxTexels) {
-            askedTexels = maxTexels;
+        return database->Generate([this](const engine::Sprite& sprite) {
             auto found = reads.find(sprite.texturePath.string());
             return found == reads.end() ? TextureRead::Failure("no such file") : found->second;
         });
@@ -218,11 +215,9 @@ TEST_F(PictureDataBaseGenerate, AFailingPictureStopsGenerateBeforeAnyRecordChang
         {"colourful.png", TextureRead::Success(tooColourful),
          "picture 1 (sprite colourful.png) has 257 palette entries, more than 256"},
         {"large.png", TextureRead::Success(tooLarge),
-         "picture 1 (sprite large.png) has 65 x 64 cells, more than 4096"},
-        {"clear.png", TextureRead::Success(Texture(65, 64)),
-         "picture 1 (sprite clear.png) has 65 x 64 cells, more than 4096"},
-        {"huge.png", TextureRead::TooLarge({10000, 10000}),
-         "picture 1 (sprite huge.png) has 10000 x 10000 cells, more than 4096"},
+         "picture 1 (sprite large.png) has 4097 filled cells, more than 4096"},
+        {"wide.png", TextureRead::Success(Texture(257, 1)),
+         "picture 1 (sprite wide.png) has 257 x 1 cells, more than 256 on a side"},
         {"empty.png", TextureRead::Success(Texture(4, 4)),
          "picture 1 (sprite empty.png) has only empty cells"},
         {"faint.png", TextureRead::Success(nearlyOpaque),
@@ -235,14 +230,13 @@ TEST_F(PictureDataBaseGenerate, AFailingPictureStopsGenerateBeforeAnyRecordChang
         database->pictures[0].palette = {Color::clear(), {0.5f, 0.5f, 0.5f, 1.0f}};
         database->pictures[0].twoGrid = {{{1}}};
         AddPicture(failing.sprite, failing.read);
-        if (!failing.read.texture && !failing.read.tooLarge) {
+        if (!failing.read.texture) {
             reads.erase(failing.sprite);
         }
 
         const game::DataResult result = Generate();
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, failing.fault);
-        EXPECT_EQ(askedTexels, PictureDataBase::MaxPixels) << "a larger sprite need not be read";
         EXPECT_EQ(database->pictures[0].divideNum, 0) << failing.sprite;
         EXPECT_EQ(database->pictures[0].palette.size(), 2u) << failing.sprite;
         EXPECT_EQ(database->pictures[0].twoGrid.size(), 1u) << failing.sprite;

@@ -18,6 +18,20 @@ using testing_support::TempFolder;
 
 namespace {
 
+Palette WithDivideNum(int divideNum) {
+    Palette record = FullPicture(2, 2);
+    record.divideNum = divideNum;
+    return record;
+}
+
+// A grid as large as a side allows, with one filled cell.
+Palette Sparse(int width, int height) {
+    Palette record = FullPicture(width, height, 0);
+    record.twoGrid[static_cast<std::size_t>(width - 1)].gridElements[static_cast<std::size_t>(height - 1)] =
+        1;
+    return record;
+}
+
 Palette WithPaletteOf(std::size_t entries) {
     Palette record = FullPicture(2, 2);
     record.palette.resize(entries, engine::Color::white());
@@ -44,8 +58,10 @@ std::vector<Fault> Faults() {
         {"no columns", FullPicture(0, 0), "has no columns"},
         {"columns without cells", noCells, "has columns without cells"},
         {"ragged", ragged, "has columns of unequal length: column 2 has 3 cells, column 0 has 4"},
-        {"too many cells", FullPicture(65, 64, 0), "has 65 x 64 cells, more than 4096"},
-        {"too long a column", FullPicture(1, 4097), "has 1 x 4097 cells, more than 4096"},
+        {"too many filled cells", FullPicture(65, 64), "has 4160 filled cells, more than 4096"},
+        {"too wide", FullPicture(257, 1), "has 257 x 1 cells, more than 256 on a side"},
+        {"too long a column", FullPicture(1, 257, 0), "has 1 x 257 cells, more than 256 on a side"},
+        {"a divideNum past 100", WithDivideNum(101), "has divideNum 101, outside 0 to 100"},
         {"too many colours", WithPaletteOf(257), "has 257 palette entries, more than 256"},
         {"a cell outside the palette", outside,
          "has cell index 5 at column 2, row 1, outside its palette of 5 entries"},
@@ -57,15 +73,20 @@ std::vector<Fault> Faults() {
 
 } // namespace
 
+// The pool bounds the filled cells, not the grid: a sparse picture may be far larger than 64 x 64.
 TEST(PictureRecordRule, RecordsAtTheLimitsPass) {
     Palette colourful = WithPaletteOf(256);
     colourful.twoGrid[1].gridElements[1] = 255;
-    for (const Palette& record : {FullPicture(64, 64), FullPicture(4096, 1), FullPicture(1, 1), colourful}) {
+    const Palette records[] = {FullPicture(64, 64), FullPicture(256, 16), Sparse(80, 60),
+                               Sparse(256, 256),    FullPicture(1, 1),    colourful,
+                               WithDivideNum(0),    WithDivideNum(100)};
+    for (const Palette& record : records) {
         EXPECT_EQ(PictureRecord::FindFault(record), std::nullopt)
-            << record.width() << " x " << record.height();
+            << record.width() << " x " << record.height() << ", divideNum " << record.divideNum;
     }
-    EXPECT_EQ(PictureRecord::FindSizeFault(64, 64), std::nullopt);
-    EXPECT_EQ(PictureRecord::FindSizeFault(100000, 100000), "has 100000 x 100000 cells, more than 4096");
+    EXPECT_EQ(PictureRecord::FindFault(WithDivideNum(-1)), "has divideNum -1, outside 0 to 100");
+    EXPECT_EQ(PictureRecord::FindSizeFault(256, 256), std::nullopt);
+    EXPECT_EQ(PictureRecord::FindSizeFault(30000, 30000), "has 30000 x 30000 cells, more than 256 on a side");
 }
 
 // The loader and the builder hold a record to the one rule and report its text.

@@ -4,12 +4,16 @@
 #include "tests/support/TestEngine.h"
 #include "tools/PngFile.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,28 @@ Texture Target() {
         }
     }
     return texture;
+}
+
+// The written preview, bottom row first as a texture: larger than any sprite, so not for PngFile.
+std::optional<Texture> ReadPreview(const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.c_str()),
+                                                                      SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
+        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+        SDL_FreeSurface);
+    if (!rgba) {
+        return std::nullopt;
+    }
+    Texture image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* texel = row + 4 * x;
+            image.SetTexel(x, y,
+                           {texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f});
+        }
+    }
+    return image;
 }
 
 bool Contains(const Texture& image, int left, int width, Color color) {
@@ -71,9 +97,9 @@ struct PreviewTest : ::testing::Test {
     Texture Render() {
         const game::DataResult result = Preview::Render(sprite, output, {});
         EXPECT_TRUE(result.ok) << result.error;
-        const game::TextureRead read = PngFile::Read(output);
-        EXPECT_TRUE(read.texture) << read.error;
-        return read.texture.value_or(Texture(0, 0));
+        const std::optional<Texture> read = ReadPreview(output);
+        EXPECT_TRUE(read) << IMG_GetError();
+        return read.value_or(Texture(0, 0));
     }
 };
 
@@ -118,7 +144,7 @@ TEST_F(PreviewTest, ASpriteThatIsNoPictureIsAnErrorNamingItAndNothingIsWritten) 
         {"not a PNG", [&] { std::ofstream(sprite) << "not a png"; }, sprite.string() + ": cannot be read: "},
         {"clear", [&] { ASSERT_TRUE(PngFile::Write(sprite, Texture(4, 4)).ok); }, "has only empty cells"},
         {"too large", [&] { ASSERT_TRUE(PngFile::Write(sprite, large).ok); },
-         "has 65 x 64 cells, more than 4096"},
+         "has 4160 filled cells, more than 4096"},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);
