@@ -5,10 +5,17 @@
 namespace engine {
 
 float Camera::HalfHeightFor(float aspect) const {
-    if (aspect <= 0 || aspect >= minimumAspect) {
+    if (aspect <= 0 || minimumAspect <= 0) {
         return orthographicSize;
     }
-    return orthographicSize * minimumAspect / aspect;
+    if (aspect < minimumAspect) {
+        return orthographicSize * minimumAspect / aspect;
+    }
+    if (aspect <= 1) {
+        return orthographicSize;
+    }
+    // The framed area on its side: orthographicSize is now its half width and its short side the height.
+    return Mathf::Max(orthographicSize * minimumAspect, orthographicSize / aspect);
 }
 
 Camera* Camera::main() {

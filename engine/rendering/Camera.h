@@ -9,6 +9,10 @@ namespace engine {
 // An orthographic camera looking along its object's +z. orthographicSize is half the view height in world
 // units, on a view at least minimumAspect wide for its height; a narrower view keeps the width such a view
 // would have and shows more height instead, so what fits the narrowest planned screen fits every screen.
+// With a minimumAspect, that framed area (minimumAspect wide for a height of 2 × orthographicSize) turns on
+// its side on a landscape view, wider than high: what fills a portrait screen's width then fills a
+// landscape screen's height. The two framings meet on a square view, so a window resized across it
+// changes the view smoothly. A minimumAspect of 0, the default, frames every view by its height alone.
 //
 // Fog gives depth to an orthographic view, where nothing shrinks with distance: each sprite's colour moves
 // toward fogColor by fogDensity times how far its world z lies from fogStart towards fogEnd (clamped to

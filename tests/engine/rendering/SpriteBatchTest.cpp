@@ -304,9 +304,12 @@ TEST(SpriteBatchLifetimeTest, ABatchDrawsOnlyTheCurrentRunAndScene) {
 
 } // namespace
 
-// A view narrower than the camera's minimum aspect keeps the width that aspect would give and shows more
-// height; a wider view is framed by its height as before.
-TEST_F(SpriteBatchTest, AViewNarrowerThanTheMinimumAspectKeepsItsWidth) {
+// The camera frames an area of its minimum aspect: a view narrower than that keeps the area's width and
+// shows more height; a portrait view up to a square one is framed by the area's height, 96 pixels a unit
+// here; a landscape view frames the area turned on its side, by its width up to the area's own shape and
+// by its short side beyond, so the area fills the height of a wide view as it fills the width of a narrow
+// one.
+TEST_F(SpriteBatchTest, TheFramedAreaStandsOnPortraitViewsAndLiesOnItsSideOnLandscapeOnes) {
     camera->minimumAspect = 540.0f / 960.0f;
     Square("square", {});
     struct Case {
@@ -317,7 +320,13 @@ TEST_F(SpriteBatchTest, AViewNarrowerThanTheMinimumAspectKeepsItsWidth) {
     const Case cases[] = {
         {540, 960, {"222,432", "318,432", "318,528", "222,528"}},
         {540, 1170, {"222,537", "318,537", "318,633", "222,633"}},
-        {1080, 960, {"492,432", "588,432", "588,528", "492,528"}},
+        {720, 960, {"312,432", "408,432", "408,528", "312,528"}},
+        {960, 960, {"432,432", "528,432", "528,528", "432,528"}},
+        // 10 units across, 108 pixels a unit.
+        {1080, 960, {"486,426", "594,426", "594,534", "486,534"}},
+        // 5.625 units high, the area's width, 170.7 pixels a unit.
+        {1920, 960, {"875,395", "1045,395", "1045,565", "875,565"}},
+        {2560, 960, {"1195,395", "1365,395", "1365,565", "1195,565"}},
     };
     for (const Case& test : cases) {
         batch.Build(*camera, test.width, test.height);
