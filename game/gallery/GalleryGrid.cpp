@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 constexpr float Pitch = GalleryGrid::CellSide + GalleryGrid::Gap;
-// A heading's label stands a little under its row's top; the row is this much higher than the label.
+// A heading's row is its label with this much above and below it.
 constexpr float HeadingInset = 10;
 constexpr float HeadingRow = GalleryGrid::HeadingHeight + 2 * HeadingInset;
 
@@ -22,15 +22,16 @@ int Lines(std::size_t count, int perLine) {
     return (static_cast<int>(count) + perLine - 1) / perLine;
 }
 
+// A grid of the columns with a gap at each side.
+float WidthFor(int columns) {
+    return static_cast<float>(columns) * Pitch + GalleryGrid::Gap;
+}
+
 } // namespace
 
 int GalleryGrid::ColumnsFor(float width, int longestSection) {
     const int fitting = static_cast<int>(std::floor((width - Gap) / Pitch));
     return std::max(MinimumColumns, std::min(fitting, longestSection));
-}
-
-float GalleryGrid::WidthFor(int columns) {
-    return static_cast<float>(columns) * Pitch + Gap;
 }
 
 void GalleryGrid::Arrange() {

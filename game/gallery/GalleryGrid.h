@@ -44,12 +44,6 @@ public:
     // Room under the last row, for what covers the screen's foot.
     float foot = 0;
 
-    // How many columns a viewport of this width in canvas units shows, for sections of at most so many
-    // cells.
-    static int ColumnsFor(float width, int longestSection);
-    // The width of a grid of the columns, a gap at each side.
-    static float WidthFor(int columns);
-
     // Lays the content out for the viewport's width as it is now.
     void Arrange();
     int columns() const { return arranged; }
@@ -58,6 +52,9 @@ protected:
     void Update() override;
 
 private:
+    // How many columns a viewport of this width in canvas units shows, for sections of at most so many
+    // cells.
+    static int ColumnsFor(float width, int longestSection);
     int ColumnsForViewport() const;
     void Arrange(int columnCount);
     // Each places its row's elements from the top given and returns the top of the next row.

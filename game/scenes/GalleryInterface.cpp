@@ -153,8 +153,7 @@ GameObject* AddPreview(Transform* content, const InterfaceKit& kit, int index, c
 }
 
 // The content sits under an origin 1200 units below the viewport's top, so its anchored position reads
-// 1200 when its top is at the viewport's top and grows as the player scrolls down.
-// The grid lays the content out.
+// 1200 when its top is at the viewport's top and grows as the player scrolls down. Its grid lays it out.
 GalleryGrid* AddScrolledContent(GameObject* viewport, const InterfaceKit& kit) {
     GameObject* origin = kit.Element("Origin", viewport->transform(), {Top, {0, -TopPosition}, {0, 0}});
     GameObject* content = kit.Element("Content", origin->transform(), {Centre, {0, TopPosition}, {}});
@@ -228,13 +227,14 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
         first += section.pictures;
     }
 
+    // The grid gives the header its width.
     GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {0, Header}});
-    grid->header = Layout(header);
-    grid->Arrange();
     // Clear of the settings button.
     kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {640, 130}}, Keys::GameTitle,
                        Theme::TitleSize, Theme::Ink);
     settings = kit.IconButton("Settings", header->transform(), {TopRight, {-48, -45}, {150, 150}}, kit.gear);
+    grid->header = Layout(header);
+    grid->Arrange();
     AddBackToTop(panel, kit, Layout(content->gameObject()));
     return panel;
 }

@@ -52,10 +52,14 @@ void PictureFraming::Apply(engine::RectTransform& element, const Placement& plac
     element.anchorMax = placement.anchorMax;
     element.pivot = placement.pivot;
     element.anchoredPosition = placement.anchoredPosition;
-    element.transform()->SetLocalScale({scale, scale, 1});
+    const engine::Vector3 scaled{scale, scale, 1};
+    if (element.transform()->localScale() != scaled) {
+        element.transform()->SetLocalScale(scaled);
+    }
 }
 
-// The camera frames the cloud in a square minimumAspect × 2 orthographicSize on a side (Camera.h).
+// The square is as wide as the camera's framed area, 2 × orthographicSize × minimumAspect world units
+// (Camera.h).
 float PictureFraming::FramedSide(const engine::Rect& canvasArea) const {
     const float halfHeight = camera->HalfHeightFor(canvasArea.width / canvasArea.height);
     if (halfHeight <= 0) {

@@ -11,10 +11,10 @@
 namespace game {
 
 // Keeps the finished picture clear of the win screen's card. The card stands where it was built, under the
-// picture, while the square the camera frames the cloud in (Camera.h: what holds it at any turn) fits
-// above it. On a screen too wide for that, a landscape one, the card stands to the right of the square
-// instead, in the middle of the height, the two centred together across the screen, with a gap between
-// them and at the screen's sides; the card is scaled down as far as it must be to fit there.
+// picture, while a square as wide as the camera's framed area (Camera.h), which holds the cloud at any
+// turn, fits above it. On a screen too wide for that, a landscape one, the card stands to the right of the
+// square instead, in the middle of the height, the two centred together across the screen with a gap
+// between them and at the screen's sides; the card is scaled down as far as it must be to fit there.
 //
 // As the win panel fades in the camera slides, so that the picture's middle rises to the middle of the
 // screen above the card or moves into its place beside it, and it slides back as the panel fades out. The
