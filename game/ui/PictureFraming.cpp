@@ -23,6 +23,8 @@ void PictureFraming::Start() {
     }
 }
 
+// Camera positions are world units: the square's raise, and the picture's places on the win screen as
+// shares of the view.
 void PictureFraming::Update() {
     if (!camera || !winPanel || !winCard) {
         return;
@@ -32,15 +34,17 @@ void PictureFraming::Update() {
         return;
     }
     const engine::Rect canvasArea = canvas->CanvasRect();
-    const float besideScale = PlaceCard(canvasArea);
-    const float shown = winPanel->gameObject()->activeInHierarchy() ? winPanel->Group().alpha : 0;
     const float aspect =
         static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     const float viewHeight = 2 * camera->HalfHeightFor(aspect);
-    const engine::Vector2 shift = PictureShift(canvasArea, besideScale);
+    const float squareRaise = camera->SquareRaiseFor(aspect);
+    const float besideScale = PlaceCard(canvasArea, squareRaise / viewHeight * canvasArea.height);
+    const float shown = winPanel->gameObject()->activeInHierarchy() ? winPanel->Group().alpha : 0;
+    const engine::Vector2 win = PictureShift(canvasArea, besideScale);
+    const float winRaise = besideScale > 0 ? squareRaise : win.y * viewHeight;
     engine::Transform& view = *camera->transform();
-    view.SetPosition(
-        {-shift.x * viewHeight * aspect * shown, -shift.y * viewHeight * shown, view.position().z});
+    view.SetPosition({-win.x * viewHeight * aspect * shown, -(squareRaise + (winRaise - squareRaise) * shown),
+                      view.position().z});
 }
 
 PictureFraming::Placement PictureFraming::PlacementOf(const engine::RectTransform& element) {
@@ -68,9 +72,9 @@ float PictureFraming::FramedSide(const engine::Rect& canvasArea) const {
     return canvasArea.height * camera->orthographicSize * camera->minimumAspect / halfHeight;
 }
 
-// Beside the square, the card's middle lies half the square and the gap right of the screen's middle, and
+// Beside the square, the card's middle lies half the square and the gap right of the square's middle, and
 // the notice stands over it, scaled with it.
-float PictureFraming::PlaceCard(const engine::Rect& canvasArea) {
+float PictureFraming::PlaceCard(const engine::Rect& canvasArea, float squareRaise) {
     Apply(*winCard, cardBelow, 1);
     if (notice) {
         Apply(*notice, noticeBelow, 1);
@@ -83,16 +87,17 @@ float PictureFraming::PlaceCard(const engine::Rect& canvasArea) {
     }
     const float scale = engine::Mathf::Min(1, room / cardWidth);
     const float cardX = (square + besideGap) * 0.5f;
-    Apply(*winCard, {Middle, Middle, Middle, {cardX, 0}}, scale);
+    Apply(*winCard, {Middle, Middle, Middle, {cardX, squareRaise}}, scale);
     if (notice) {
-        const float noticeY = (winCard->sizeDelta.y * 0.5f + noticeAboveCard) * scale;
+        const float noticeY = squareRaise + (winCard->sizeDelta.y * 0.5f + noticeAboveCard) * scale;
         Apply(*notice, {Middle, Middle, {0.5f, 0}, {cardX, noticeY}}, scale);
     }
     return scale;
 }
 
 // Under the card, the middle of the space above it lies half the card's top above the screen's middle;
-// beside it, the picture's middle lies half the card and the gap left of the screen's middle.
+// beside it, the picture's middle lies half the card and the gap left of the screen's middle, at the height
+// it has while played.
 engine::Vector2 PictureFraming::PictureShift(const engine::Rect& canvasArea, float besideScale) const {
     if (besideScale > 0) {
         return {-(winCard->sizeDelta.x * besideScale + besideGap) * 0.5f / canvasArea.width, 0};

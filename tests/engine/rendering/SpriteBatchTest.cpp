@@ -306,9 +306,9 @@ TEST(SpriteBatchLifetimeTest, ABatchDrawsOnlyTheCurrentRunAndScene) {
 
 // The camera frames an area of its minimum aspect: a view narrower than that keeps the area's width and
 // shows more height; a portrait view up to a square one is framed by the area's height, 96 pixels a unit
-// here; a landscape view frames the area turned on its side, by its width up to the area's own shape and
-// by its short side beyond, so the area fills the height of a wide view as it fills the width of a narrow
-// one.
+// here; a landscape view frames the area turned on its side, by its width while that holds the square as
+// wide as the area with the strip a portrait view leaves under it (a share (1 - 0.5625) / 2 of its
+// height), and by that square and strip beyond.
 TEST_F(SpriteBatchTest, TheFramedAreaStandsOnPortraitViewsAndLiesOnItsSideOnLandscapeOnes) {
     camera->minimumAspect = 540.0f / 960.0f;
     Square("square", {});
@@ -324,9 +324,9 @@ TEST_F(SpriteBatchTest, TheFramedAreaStandsOnPortraitViewsAndLiesOnItsSideOnLand
         {960, 960, {"432,432", "528,432", "528,528", "432,528"}},
         // 10 units across, 108 pixels a unit.
         {1080, 960, {"486,426", "594,426", "594,534", "486,534"}},
-        // 5.625 units high, the area's width, 170.7 pixels a unit.
-        {1920, 960, {"875,395", "1045,395", "1045,565", "875,565"}},
-        {2560, 960, {"1195,395", "1365,395", "1365,565", "1195,565"}},
+        // 7.2 units high, the square's 5.625 and the strip, 133.3 pixels a unit.
+        {1920, 960, {"893,413", "1027,413", "1027,547", "893,547"}},
+        {2560, 960, {"1213,413", "1347,413", "1347,547", "1213,547"}},
     };
     for (const Case& test : cases) {
         batch.Build(*camera, test.width, test.height);

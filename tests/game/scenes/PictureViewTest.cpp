@@ -24,6 +24,9 @@ namespace {
 
 // A 64 x 64 scene, the largest picture the pool holds.
 constexpr int LargestPicture = 39;
+// On a 9 : 16 phone the cloud's framed square, as wide as the screen, ends this share of the height below
+// the screen's top.
+constexpr float ClearOfTheFoot = (1 + 9.0f / 16.0f) / 2;
 
 struct Extent {
     float left;
@@ -69,8 +72,9 @@ MainSceneRun PlayingTheLargestPicture() {
 } // namespace
 
 // However the player turns it, the scattered cloud of the largest picture stays inside the screen, on a
-// narrow phone as on a tablet or a wide window.
-TEST(PictureView, TheCloudStaysInsideEveryScreenAtAnyTurn) {
+// narrow phone as on a tablet or a wide window, and out of the strip at the screen's foot that a 9 : 16
+// phone keeps clear under it for the caption and the banner.
+TEST(PictureView, TheCloudStaysInsideEveryScreenAndClearOfItsFootAtAnyTurn) {
     MainSceneRun game = PlayingTheLargestPicture();
     game::PictureRotate& rotate = game::PictureRotate::Instance();
     ASSERT_TRUE(game.run.StepUntil([&] { return rotate.RotationEnabled(); }, 600));
@@ -91,14 +95,15 @@ TEST(PictureView, TheCloudStaysInsideEveryScreenAtAnyTurn) {
             EXPECT_GE(extent.left, 0) << width << " x " << height;
             EXPECT_LE(extent.right, static_cast<float>(width)) << width << " x " << height;
             EXPECT_GE(extent.top, 0) << width << " x " << height;
-            EXPECT_LE(extent.bottom, static_cast<float>(height)) << width << " x " << height;
+            EXPECT_LE(extent.bottom, static_cast<float>(height) * ClearOfTheFoot + 0.5f)
+                << width << " x " << height;
         }
     }
 }
 
-// Seen from the front, the largest picture takes as large a share of a landscape window's height as it
-// takes of a phone's width, and the share a square window gives it grows steadily to that as the window
-// widens.
+// Seen from the front, the largest picture takes as large a share of a landscape window's height above its
+// foot strip as it takes of a phone's width, and the share a square window gives it grows steadily to that
+// as the window widens.
 TEST(PictureView, OnALandscapeScreenThePictureFillsTheHeightAsItFillsAPhonesWidth) {
     MainSceneRun game = PlayingTheLargestPicture();
     game::PictureRotate& rotate = game::PictureRotate::Instance();
@@ -116,7 +121,8 @@ TEST(PictureView, OnALandscapeScreenThePictureFillsTheHeightAsItFillsAPhonesWidt
     const float phoneShare = (phone.right - phone.left) / 540;
     EXPECT_GT(phoneShare, 0.75f);
     for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}}) {
-        EXPECT_NEAR(heightShare(width, height), phoneShare, 0.005f) << width << " x " << height;
+        EXPECT_NEAR(heightShare(width, height), phoneShare * ClearOfTheFoot, 0.005f)
+            << width << " x " << height;
     }
     float previous = heightShare(960, 961);
     for (const int width : {960, 1000, 1100, 1300, 1500, 1700}) {
