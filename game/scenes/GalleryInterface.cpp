@@ -10,6 +10,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/CellGroup.h"
+#include "game/gallery/GalleryGrid.h"
 #include "game/gallery/GalleryNavigation.h"
 #include "game/gallery/GalleryPosition.h"
 #include "game/gallery/GroupsController.h"
@@ -37,13 +38,10 @@ using Anchor::Top;
 using Anchor::TopLeft;
 using Anchor::TopRight;
 
-constexpr float ContentWidth = 1080;
-constexpr int Columns = 3;
-constexpr float CellSide = 300;
-constexpr float Gap = 45;
+constexpr float CellSide = GalleryGrid::CellSide;
+constexpr float PreviewHeight = GalleryGrid::PreviewHeight;
 constexpr float Header = 240;
 constexpr float SectionTitle = 110;
-constexpr float PreviewHeight = 300;
 // How far down the back-to-top button comes in: about two thirds of a screen below the top.
 constexpr float ShowBackToTop = GalleryTopPosition + 1000;
 
@@ -53,17 +51,11 @@ Vector2 Fitted(int width, int height, float side) {
     return {side * static_cast<float>(width) / longest, side * static_cast<float>(height) / longest};
 }
 
-// The content grows downwards from its top; y counts down from there.
-class ContentCursor {
-public:
-    float y = 0;
+// Where GalleryGrid places it.
+constexpr Place InGrid{TopLeft, {}, {CellSide, CellSide}};
 
-    Place At(Vector2 x, Vector2 size) const { return {TopLeft, {x.x, -y - x.y}, size}; }
-};
-
-Cell* AddCell(Transform* content, const InterfaceKit& kit, int index, Vector2 at, const Palette& picture) {
-    GameObject* object =
-        kit.Element("Cell " + std::to_string(index), content, {TopLeft, at, {CellSide, CellSide}});
+Cell* AddCell(Transform* content, const InterfaceKit& kit, int index, const Palette& picture) {
+    GameObject* object = kit.Element("Cell " + std::to_string(index), content, InGrid);
     kit.Card(object, Theme::Card)->sprite = kit.button;
     object->AddComponent<engine::Button>();
     auto* cell = object->AddComponent<Cell>();
@@ -87,24 +79,29 @@ Cell* AddCell(Transform* content, const InterfaceKit& kit, int index, Vector2 at
     return cell;
 }
 
-// One section: its title, then rows of three cells for the next pictures.
+// A heading across the grid, its lines set against its left edge.
+void AddHeading(Transform* content, const InterfaceKit& kit, const std::string& name, const std::string& key,
+                GalleryGrid& grid) {
+    engine::Text* label = kit.LocalizedLabel(name, content, InGrid, key, Theme::HeadingSize, Theme::Ink);
+    label->alignment = engine::TextAlignment::Left;
+    grid.rows.push_back({GalleryRow::Kind::Heading, {Layout(label->gameObject())}});
+}
+
+// One section: its title, then its cells for the next pictures.
 CellGroup* AddSection(Transform* content, const InterfaceKit& kit, const GallerySection& section, int first,
-                      const PictureDataBase& gallery, ContentCursor& cursor) {
-    kit.LocalizedLabel("Section title", content, cursor.At({Gap, 10}, {ContentWidth - 2 * Gap, 90}),
-                       section.title, Theme::HeadingSize, Theme::Ink)
-        ->alignment = engine::TextAlignment::Left;
-    cursor.y += SectionTitle;
+                      const PictureDataBase& gallery, GalleryGrid& grid) {
+    AddHeading(content, kit, "Section title", section.title, grid);
     GameObject* object = GameObject::Create("Section " + section.title);
     object->transform()->SetParent(content);
     auto* group = object->AddComponent<CellGroup>();
+    GalleryRow cells{GalleryRow::Kind::Cells, {}};
     for (int position = 0; position < section.pictures; ++position) {
-        const Vector2 at{Gap + static_cast<float>(position % Columns) * (CellSide + Gap),
-                         -cursor.y - static_cast<float>(position / Columns) * (CellSide + Gap)};
         const Palette& picture = gallery.pictures[static_cast<std::size_t>(first + position)];
-        group->cells.emplace_back(AddCell(content, kit, first + position, at, picture));
+        Cell* cell = AddCell(content, kit, first + position, picture);
+        group->cells.emplace_back(cell);
+        cells.elements.emplace_back(Layout(cell->gameObject()));
     }
-    const int rows = (section.pictures + Columns - 1) / Columns;
-    cursor.y += static_cast<float>(rows) * (CellSide + Gap) + Gap;
+    grid.rows.push_back(std::move(cells));
     return group;
 }
 
@@ -127,10 +124,9 @@ std::vector<GallerySection> FittedSections(const GalleryLayout& layout, int pict
     return sections;
 }
 
-void AddPreview(Transform* content, const InterfaceKit& kit, int index, const PuzzleSetLayout& set,
-                const engine::SpriteRef& picture, ContentCursor& cursor) {
-    GameObject* object = kit.Element("Preview " + set.title, content,
-                                     cursor.At({Gap, 0}, {ContentWidth - 2 * Gap, PreviewHeight}));
+GameObject* AddPreview(Transform* content, const InterfaceKit& kit, int index, const PuzzleSetLayout& set,
+                       const engine::SpriteRef& picture) {
+    GameObject* object = kit.Element("Preview " + set.title, content, InGrid);
     kit.Card(object, Theme::Card);
     auto* button = object->AddComponent<engine::Button>();
     const Vector2 thumbnail = Fitted(picture->width, picture->height, PreviewHeight - 70);
@@ -152,21 +148,25 @@ void AddPreview(Transform* content, const InterfaceKit& kit, int index, const Pu
     preview->playSprite = kit.button;
     preview->collectedSprite = kit.panel;
     preview->collectedImage = collected;
-    cursor.y += PreviewHeight + Gap;
+    return object;
 }
 
 // The content sits under an origin GalleryTopPosition units below the viewport's top, so its anchored
 // position reads GalleryTopPosition when its top is at the viewport's top and grows as the player scrolls
-// down.
-GameObject* AddScrolledContent(GameObject* viewport, const InterfaceKit& kit) {
+// down. Its grid lays it out.
+GalleryGrid* AddScrolledContent(GameObject* viewport, const InterfaceKit& kit) {
     GameObject* origin =
         kit.Element("Origin", viewport->transform(), {Top, {0, -GalleryTopPosition}, {0, 0}});
-    GameObject* content =
-        kit.Element("Content", origin->transform(), {Centre, {0, GalleryTopPosition}, {ContentWidth, 0}});
+    GameObject* content = kit.Element("Content", origin->transform(), {Centre, {0, GalleryTopPosition}, {}});
     Layout(content)->pivot = {0.5f, 1};
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->content = Layout(content);
-    return content;
+    auto* grid = content->AddComponent<GalleryGrid>();
+    grid->content = Layout(content);
+    grid->scroll = scroll;
+    grid->viewport = Layout(viewport);
+    grid->foot = kit.footSpace;
+    return grid;
 }
 
 // In the title bar, opposite the settings button: clear of the cells, whose corners hold their locks and
@@ -207,36 +207,35 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
     GameObject* viewport = kit.Stretched("Viewport", panel->transform(), {0, 0, 0, Header});
     viewport->AddComponent<engine::RectMask>();
     viewport->AddComponent<engine::Graphic>()->color = engine::Color::clear();
-    GameObject* content = AddScrolledContent(viewport, kit);
-    content->AddComponent<GalleryPosition>();
+    GalleryGrid* grid = AddScrolledContent(viewport, kit);
+    Transform* content = grid->transform();
+    grid->gameObject()->AddComponent<GalleryPosition>();
 
-    ContentCursor cursor;
-    cursor.y = Gap;
     if (!layout.puzzleSets.empty()) {
-        kit.LocalizedLabel("Puzzle sets", content->transform(),
-                           cursor.At({Gap, 10}, {ContentWidth - 2 * Gap, 90}), Keys::PuzzleSets,
-                           Theme::HeadingSize, Theme::Ink)
-            ->alignment = engine::TextAlignment::Left;
-        cursor.y += SectionTitle;
+        AddHeading(content, kit, "Puzzle sets", Keys::PuzzleSets, *grid);
+        GalleryRow previews{GalleryRow::Kind::Previews, {}};
         for (std::size_t set = 0; set < layout.puzzleSets.size(); ++set) {
-            AddPreview(content->transform(), kit, static_cast<int>(set), layout.puzzleSets[set],
-                       setPictures[set], cursor);
+            previews.elements.emplace_back(Layout(
+                AddPreview(content, kit, static_cast<int>(set), layout.puzzleSets[set], setPictures[set])));
         }
+        grid->rows.push_back(std::move(previews));
     }
     auto* groups = GameObject::Create("GroupsController")->AddComponent<GroupsController>();
     int first = 0;
     for (const GallerySection& section : FittedSections(layout, static_cast<int>(gallery.pictures.size()))) {
-        groups->groups.emplace_back(AddSection(content->transform(), kit, section, first, gallery, cursor));
+        groups->groups.emplace_back(AddSection(content, kit, section, first, gallery, *grid));
         first += section.pictures;
     }
-    Layout(content)->sizeDelta.y = cursor.y + Gap + kit.footSpace;
 
-    GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {ContentWidth, Header}});
+    // The grid gives the header its width.
+    GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {0, Header}});
     // Clear of the settings button and of the back-to-top button opposite it.
     kit.LocalizedLabel("Title", header->transform(), {Centre, {0, 0}, {600, 110}}, Keys::GameTitle,
                        Theme::TitleSize, Theme::Ink);
     settings = kit.IconButton("Settings", header->transform(), {TopRight, {-48, -45}, {150, 150}}, kit.gear);
-    AddBackToTop(header->transform(), kit, Layout(content));
+    AddBackToTop(header->transform(), kit, Layout(content->gameObject()));
+    grid->header = Layout(header);
+    grid->Arrange();
     return panel;
 }
 

@@ -10,13 +10,14 @@
 namespace game {
 
 // The gallery and the puzzle-set screens, laid out from the content (game/gallery/GalleryLayout.h):
-//   GalleryPanel   the title with the settings button; a scrolling content whose top is at
-//                  GalleryTopPosition: the puzzle-set previews, then each section's title and its cells in
-//                  a grid of three, so that cell k shows picture k; the back-to-top button over it
+//   GalleryPanel   the title with the settings button and the back-to-top button opposite it; a scrolling
+//                  content whose top is at GalleryTopPosition: the puzzle-set previews, then each section's
+//                  title and its cells, so that cell k shows picture k, in as many columns as the screen's
+//                  width holds (game/gallery/GalleryGrid.h)
 //   PuzzlePanel    the back button and one set at a time: its pieces in place on a board, see-through
 //                  with a plus sign until solved
-// with GroupsController, GalleryPosition, GalleryNavigation and PuzzleScreen wired to them. Cells the
-// layout holds beyond the gallery's pictures are left out with one error.
+// with GroupsController, GalleryGrid, GalleryPosition, GalleryNavigation and PuzzleScreen wired to them.
+// Cells the layout holds beyond the gallery's pictures are left out with one error.
 struct GalleryScreens {
     CanvasGroupAnimation* gallery = nullptr;
     CanvasGroupAnimation* puzzle = nullptr;

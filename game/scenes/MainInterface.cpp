@@ -171,6 +171,7 @@ GameObject* AddWinPanel(Transform* canvas, const InterfaceKit& kit, const SceneS
     framing->camera = engine::Camera::main();
     framing->winPanel = panel;
     framing->winCard = Layout(card);
+    framing->notice = Layout(notice->gameObject());
     return share->gameObject();
 }
 

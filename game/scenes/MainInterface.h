@@ -14,7 +14,8 @@ struct SceneSettings;
 // The main scene's interface as the editor would hold it, assembled in code on one canvas, back to front:
 //   InputPanel      the invisible drag surface, under every panel
 //   GamePanel       over the cloud: the HUD (home button, the picture's title, a caption) and the hint offer
-//   WinPanel        a card at the bottom with "Continue"; the finished picture stays in view above it
+//   WinPanel        a card with "Continue" at the bottom, or beside the finished picture on a landscape
+//                   screen; the picture stays in view (game/ui/PictureFraming.h)
 //   GalleryPanel    the gallery and its puzzle-set previews (game/scenes/GalleryInterface.h)
 //   PuzzlePanel     the puzzle-set screen with its back button
 //   SettingsPanel   the settings card that the gallery's gear button opens (game/scenes/SettingsInterface.h)

@@ -304,9 +304,12 @@ TEST(SpriteBatchLifetimeTest, ABatchDrawsOnlyTheCurrentRunAndScene) {
 
 } // namespace
 
-// A view narrower than the camera's minimum aspect keeps the width that aspect would give and shows more
-// height; a wider view is framed by its height as before.
-TEST_F(SpriteBatchTest, AViewNarrowerThanTheMinimumAspectKeepsItsWidth) {
+// The camera frames an area of its minimum aspect: a view narrower than that keeps the area's width and
+// shows more height; a portrait view up to a square one is framed by the area's height, 96 pixels a unit
+// here; a landscape view frames the area turned on its side, by its width while that holds the square as
+// wide as the area with the strip a portrait view leaves under it (a share (1 - 0.5625) / 2 of its
+// height), and by that square and strip beyond.
+TEST_F(SpriteBatchTest, TheFramedAreaStandsOnPortraitViewsAndLiesOnItsSideOnLandscapeOnes) {
     camera->minimumAspect = 540.0f / 960.0f;
     Square("square", {});
     struct Case {
@@ -317,7 +320,13 @@ TEST_F(SpriteBatchTest, AViewNarrowerThanTheMinimumAspectKeepsItsWidth) {
     const Case cases[] = {
         {540, 960, {"222,432", "318,432", "318,528", "222,528"}},
         {540, 1170, {"222,537", "318,537", "318,633", "222,633"}},
-        {1080, 960, {"492,432", "588,432", "588,528", "492,528"}},
+        {720, 960, {"312,432", "408,432", "408,528", "312,528"}},
+        {960, 960, {"432,432", "528,432", "528,528", "432,528"}},
+        // 10 units across, 108 pixels a unit.
+        {1080, 960, {"486,426", "594,426", "594,534", "486,534"}},
+        // 7.2 units high, the square's 5.625 and the strip, 133.3 pixels a unit.
+        {1920, 960, {"893,413", "1027,413", "1027,547", "893,547"}},
+        {2560, 960, {"1213,413", "1347,413", "1347,547", "1213,547"}},
     };
     for (const Case& test : cases) {
         batch.Build(*camera, test.width, test.height);

@@ -285,9 +285,9 @@ std::vector<std::string> UnderButtons() {
 
 } // namespace
 
-// Both languages on a small phone, a tall phone and a tablet: every text of the splash and the main scene,
-// on every screen and in every state code puts it in, fits its box without a broken word, a button's label
-// keeps clear of its button's edges, and no text's box reaches under a button beside it.
+// Both languages on a small phone, a tall phone, a tablet and landscape windows: every text of the splash and
+// the main scene, on every screen and in every state code puts it in, fits its box without a broken word, a
+// button's label keeps clear of its button's edges, and no text's box reaches under a button beside it.
 TEST(InterfaceTexts, EveryTextFitsItsBoxOnEachScreenInEachLanguage) {
     struct Case {
         int width;
@@ -296,7 +296,9 @@ TEST(InterfaceTexts, EveryTextFitsItsBoxOnEachScreenInEachLanguage) {
     };
     const Case cases[] = {{540, 960, Language::Russian},   {540, 960, Language::English},
                           {1080, 2340, Language::Russian}, {1080, 2340, Language::English},
-                          {768, 1024, Language::Russian},  {768, 1024, Language::English}};
+                          {768, 1024, Language::Russian},  {768, 1024, Language::English},
+                          {1280, 720, Language::Russian},  {1280, 720, Language::English},
+                          {2560, 1080, Language::Russian}, {2560, 1080, Language::English}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " +
                      engine::DeviceLanguage::Code(c.language));
