@@ -76,6 +76,7 @@ TEST(QuickTaps, APictureOpenedWhileTheGalleryOrThePuzzleSetFadesInIsBuiltAlone) 
         ASSERT_LT(screen.Group().alpha, 1) << "the screen is still fading in";
         int expected = 0;
         if (gallery) {
+            testing_support::ScrollToTheSections();
             game::Cell* cell = testing_support::CellOnScreen(game::CellState::Open, 5);
             ASSERT_NE(cell, nullptr);
             expected = PixelsOfGalleryPicture(cell->index());
@@ -110,6 +111,7 @@ TEST(QuickTaps, APictureLeftWhileItBuildsIsTornDownWithItsBuild) {
     game.run.Step(600);
     EXPECT_FALSE(game::PictureRotate::Instance().RotationEnabled()) << "nothing turns in the gallery";
     EXPECT_EQ(PlacedPixels(), 0);
+    testing_support::ScrollToTheSections();
     game::Cell* cell = testing_support::CellOnScreen(game::CellState::Open, Largest);
     ASSERT_NE(cell, nullptr);
     testing_support::Tap(game.run, *cell->gameObject());
@@ -135,6 +137,7 @@ TEST(QuickTaps, APictureOpenedJustAsTheLeftOneFinishedBuildingWaitsForThePlayer)
     ASSERT_TRUE(game.run.StepUntil([&] { return leftPictureBuilt; }, 600));
     ASSERT_TRUE(Ui().galleryPanel->Group().interactable) << "the gallery takes taps";
 
+    testing_support::ScrollToTheSections();
     game::Cell* cell = testing_support::CellOnScreen(game::CellState::Open, Large);
     ASSERT_NE(cell, nullptr);
     testing_support::Tap(game.run, *cell->gameObject());

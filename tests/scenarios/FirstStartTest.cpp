@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/gallery/Cell.h"
+#include "game/gallery/GalleryNavigation.h"
 #include "game/gallery/GroupsController.h"
 #include "game/gallery/PuzzleController.h"
 #include "game/gallery/PuzzlePreview.h"
@@ -153,12 +154,17 @@ TEST(SecondStart, ACompletedPictureShowsOnTheWinScreenAndAPuzzlePartIsPlayedFrom
     MainSceneRun game(data.path(), 4);
     ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
 
+    ScrollToMiddle(game, *CellAt(1).gameObject());
     game.Tap(*CellAt(1).gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().winPanel)) << "a finished picture shows again";
     EXPECT_EQ(KeyValueStore::GetInt("pc_LevelCompleted", 0), 3) << "showing it counts no level";
     game.Tap(*game::WinScreen::Instance().continueButton->gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
 
+    // Back up to the puzzle sets above the sections.
+    game::GalleryNavigation& navigation = *FindFirstObjectByType<game::GalleryNavigation>();
+    game.Tap(*navigation.scrollTopButton->gameObject());
+    ASSERT_TRUE(game.run.StepUntil([&] { return !navigation.scrollingToTop(); }, 600));
     game::PuzzlePreview& preview = *FindFirstObjectByType<game::PuzzlePreview>();
     game.Tap(*preview.gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().puzzlePanel));

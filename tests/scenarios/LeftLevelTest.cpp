@@ -63,6 +63,7 @@ TEST(LeftLevel, APictureLeftByHomeIsNotSolvedByAFinishedPictureShownAfterIt) {
     PastTheFirstStart(data.path());
     MainSceneRun game(data.path(), 2);
     ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    testing_support::ScrollToTheSections();
     game::Cell* left = CellOnScreen(game::CellState::Open);
     game::Cell* finished = CellOnScreen(game::CellState::Completed);
     ASSERT_TRUE(left && finished);
@@ -90,6 +91,7 @@ TEST(LeftLevel, APictureLeftDuringItsSnapCountsOnceAndTheNextOneIsNotTakenForIt)
     PastTheFirstStart(data.path());
     MainSceneRun game(data.path(), 3);
     ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
+    testing_support::ScrollToTheSections();
     game::Cell* solved = CellOnScreen(game::CellState::Open);
     ASSERT_NE(solved, nullptr);
     OpenAndWaitForTheTurn(game, *solved);
@@ -135,6 +137,7 @@ TEST(LeftLevel, ATutorialLeftByHomeShowsItsPicturesAndGalleryLevelsOfferHintsAga
     EXPECT_EQ(CellAt(0)->state(), game::CellState::Completed) << "the tutorial's solved picture shows";
     EXPECT_EQ(CellAt(1)->state(), game::CellState::Open);
     EXPECT_FALSE(game::Tutorial::Instance().hiddenDuringTutorial->activeSelf());
+    testing_support::ScrollToTheSections();
     game.Tap(*CellAt(0)->gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().winPanel));
     game.Tap(*game::WinScreen::Instance().continueButton->gameObject());

@@ -75,7 +75,8 @@ TEST_F(PuzzleSet, ASetIsCollectedOnlyWithEveryPart) {
 // the first set, and leaving hides that set again.
 TEST_F(PuzzleSet, APreviewOutsideTheSetsOpensTheFirst) {
     SolveParts({0, 1, 2, 3});
-    for (const int index : {5, -1, INT_MIN}) {
+    const int sets = static_cast<int>(game::PuzzleScreen::Instance().puzzleSets.size());
+    for (const int index : {sets, -1, INT_MIN}) {
         preview->puzzleIndex = index;
         preview->RefreshPreview();
         EXPECT_EQ(PreviewText(), "PLAY") << index;

@@ -164,7 +164,7 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndEntry) {
          },
          [](auto& f) {
              return f.File("gallery.json").string() + ": puzzle set 0: picture " +
-                    f.File("pictures/puzzle/panda.png").string() + " is 16 x 16, its parts tile 32 x 32";
+                    f.File("pictures/puzzle/panda.png").string() + " is 24 x 24, its parts tile 48 x 48";
          }},
         {"a puzzle picture in no set",
          [](auto& f) { Replace(f.File("gallery.json"), "[0, 1, 2, 3]", "[0, 1, 2, 2]"); },
