@@ -96,7 +96,7 @@ float GalleryGrid::PlaceHeading(const GalleryRow& row, float top, float width) c
 }
 
 float GalleryGrid::PlacePreviews(const GalleryRow& row, float top, float width) const {
-    const int perLine = std::max(1, arranged / PreviewColumns);
+    const int perLine = std::max(2, arranged * 2 / 3);
     const float previewWidth = (width - Gap * static_cast<float>(perLine + 1)) / static_cast<float>(perLine);
     for (std::size_t i = 0; i < row.elements.size(); ++i) {
         if (row.elements[i]) {

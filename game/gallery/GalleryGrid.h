@@ -20,8 +20,8 @@ struct GalleryRow {
 // Lays the gallery's scrolled content out in columns of cells: as many as the viewport's width holds, but
 // no more than the longest section has cells, since more would stand empty on every line, and never fewer
 // than three, which a phone held upright shows. From the top the content holds its rows in the
-// order given: a heading across the grid; the previews, side by side as many as three columns each fit,
-// sharing the grid's width; a section's cells in reading order, line by line. The order of the cells, and
+// order given: a heading across the grid; the previews, side by side two for every three columns (two on a
+// phone held upright), sharing the grid's width; a section's cells in reading order, line by line. The order of the cells, and
 // so which picture each shows, is the same in any number of columns. The grid stands in the middle of the
 // viewport, and the header above takes its width, so that its button stands over the grid's edge.
 //
@@ -32,7 +32,6 @@ public:
     static constexpr float CellSide = 300;
     static constexpr float Gap = 45;
     static constexpr int MinimumColumns = 3;
-    static constexpr int PreviewColumns = 3;
     static constexpr float PreviewHeight = 300;
     static constexpr float HeadingHeight = 90;
 

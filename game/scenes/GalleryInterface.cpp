@@ -31,15 +31,15 @@ using engine::Transform;
 using engine::Vector2;
 namespace Keys = LocalizationKeys;
 
+using Anchor::Bottom;
 using Anchor::Centre;
-using Anchor::Left;
-using Anchor::Right;
 using Anchor::Top;
 using Anchor::TopLeft;
 using Anchor::TopRight;
 
 constexpr float CellSide = GalleryGrid::CellSide;
 constexpr float PreviewHeight = GalleryGrid::PreviewHeight;
+constexpr float PreviewThumbnail = 120;
 constexpr float Header = 240;
 constexpr float SectionTitle = 110;
 // How far down the back-to-top button comes in: about two thirds of a screen below the top.
@@ -129,18 +129,16 @@ GameObject* AddPreview(Transform* content, const InterfaceKit& kit, int index, c
     GameObject* object = kit.Element("Preview " + set.title, content, InGrid);
     kit.Card(object, Theme::Card);
     auto* button = object->AddComponent<engine::Button>();
-    const Vector2 thumbnail = Fitted(picture->width, picture->height, PreviewHeight - 70);
+    // The picture over its title and what a tap does, so that two cards stand side by side on a phone.
+    const Vector2 thumbnail = Fitted(picture->width, picture->height, PreviewThumbnail);
+    const Place picturePlace{Top, {0, -18}, thumbnail};
     // A faint teaser of the whole picture until every part is solved.
-    kit.Icon("Teaser", object->transform(), {Left, {50, 6}, thumbnail}, picture,
+    kit.Icon("Teaser", object->transform(), picturePlace, picture,
              {Theme::Card.r, Theme::Card.g, Theme::Card.b, 0.3f});
-    engine::Image* collected =
-        kit.Icon("Collected", object->transform(), {Left, {50, 6}, thumbnail}, picture, Theme::Card);
-    kit.LocalizedLabel("Title", object->transform(), {Right, {-60, 50}, {520, 100}}, set.title,
-                       Theme::HeadingSize, Theme::Ink)
-        ->alignment = engine::TextAlignment::Right;
-    kit.Label("Text", object->transform(), {Right, {-60, -60}, {520, 90}}, "", Theme::ButtonTextSize,
-              Theme::Accent)
-        ->alignment = engine::TextAlignment::Right;
+    engine::Image* collected = kit.Icon("Collected", object->transform(), picturePlace, picture, Theme::Card);
+    kit.LocalizedLabel("Title", object->transform(), {Bottom, {0, 92}, {430, 66}}, set.title,
+                       Theme::HeadingSize * 0.8f, Theme::Ink);
+    kit.Label("Text", object->transform(), {Bottom, {0, 34}, {430, 56}}, "", Theme::BodySize, Theme::Accent);
 
     auto* preview = object->AddComponent<PuzzlePreview>();
     preview->puzzleIndex = index;

@@ -42,16 +42,11 @@ game::Cell& CellAt(int index) {
     return *testing_support::CellAt(index);
 }
 
-// The puzzle sets above the sections can leave a cell below the gallery's fold: a slow drag up brings its
-// centre to the middle of the screen, as a player scrolls to it, and the finger rests before it lifts so
-// that the content does not glide on.
-void ScrollToMiddle(MainSceneRun& game, const GameObject& element) {
-    const float distance = static_cast<float>(Screen::height()) * 0.5f - Canvas::ScreenCentreOf(element).y;
-    if (distance <= 0) {
-        return;
-    }
+// A slow drag of the gallery by the distance, upwards for a positive one, with a rest before the finger
+// lifts so that the content does not glide on.
+void ScrollBy(MainSceneRun& game, float distance) {
     const Vector2 start{static_cast<float>(Screen::width()) * 0.5f,
-                        static_cast<float>(Screen::height()) * 0.3f};
+                        static_cast<float>(Screen::height()) * (distance > 0 ? 0.3f : 0.7f)};
     constexpr int Steps = 10;
     EventSystem::Press(start);
     game.run.Step();
@@ -62,6 +57,15 @@ void ScrollToMiddle(MainSceneRun& game, const GameObject& element) {
     game.run.Step(10);
     EventSystem::Release(start + Vector2{0, distance});
     game.run.Step();
+}
+
+// The puzzle sets above the sections can leave a cell below the gallery's fold: a drag brings its centre to
+// the middle of the screen, as a player scrolls to it.
+void ScrollToMiddle(MainSceneRun& game, const GameObject& element) {
+    const float distance = static_cast<float>(Screen::height()) * 0.5f - Canvas::ScreenCentreOf(element).y;
+    if (distance > 0) {
+        ScrollBy(game, distance);
+    }
 }
 
 // Turns the cloud now in play to its solution with real drags on the drag surface, then waits for the win
@@ -161,10 +165,15 @@ TEST(SecondStart, ACompletedPictureShowsOnTheWinScreenAndAPuzzlePartIsPlayedFrom
     game.Tap(*game::WinScreen::Instance().continueButton->gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().galleryPanel));
 
-    // Back up to the puzzle sets above the sections.
+    // Back up to the puzzle sets above the sections, by the back-to-top button when the way to the cell
+    // scrolled far enough to show it, else by a drag down.
     game::GalleryNavigation& navigation = *FindFirstObjectByType<game::GalleryNavigation>();
-    game.Tap(*navigation.scrollTopButton->gameObject());
-    ASSERT_TRUE(game.run.StepUntil([&] { return !navigation.scrollingToTop(); }, 600));
+    if (navigation.shown()) {
+        game.Tap(*navigation.scrollTopButton->gameObject());
+        ASSERT_TRUE(game.run.StepUntil([&] { return !navigation.scrollingToTop(); }, 600));
+    } else {
+        ScrollBy(game, -static_cast<float>(Screen::height()) * 0.4f);
+    }
     game::PuzzlePreview& preview = *FindFirstObjectByType<game::PuzzlePreview>();
     game.Tap(*preview.gameObject());
     ASSERT_TRUE(game.StepUntilShown(Ui().puzzlePanel));
