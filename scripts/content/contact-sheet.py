@@ -28,7 +28,7 @@ SKY = "#bde3fa"
 PAPER = "#f4f1ea"
 SCREEN_HALF_HEIGHT = 480
 CAMERA_MARGIN = 5
-COLUMNS = 4
+COLUMNS = 5
 FONT = "DejaVu-Sans"
 
 
@@ -93,8 +93,8 @@ def tile(sprite, scale, folder, index):
 def main():
     parser = argparse.ArgumentParser(description="Writes a contact sheet of the gallery's pictures.")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "contact-sheet"))
-    parser.add_argument("--scale", type=float, default=0.5)
-    parser.add_argument("--per-page", type=int, default=24)
+    parser.add_argument("--scale", type=float, default=1.0)
+    parser.add_argument("--per-page", type=int, default=25)
     options = parser.parse_args()
     ensure_imagemagick()
     os.makedirs(options.out, exist_ok=True)
@@ -109,13 +109,14 @@ def main():
             arguments = []
             for index, sprite, english, russian, section, ads in chosen:
                 lock = f" - {ads} ad{'s' if ads > 1 else ''}" if ads else ""
-                arguments += ["-label", f"{index}  {english} / {russian}\n{section}{lock}",
+                arguments += ["-label", f"{index}  {english}\n{russian}\n{section}{lock}",
                               tile(sprite, options.scale, scratch, index)]
             first, last = chosen[0][0], chosen[-1][0]
+            size = "their size" if options.scale == 1 else f"{options.scale:g} of their size"
             out = os.path.join(options.out, f"page-{page + 1}.png")
             subprocess.run(["montage", *arguments, "-tile", f"{COLUMNS}x", "-geometry", "+10+8", "-font", FONT,
                             "-pointsize", str(max(10, round(22 * options.scale))), "-background", PAPER,
-                            "-title", f"Gallery {first}-{last}, solved, at {options.scale:g} of a 540 x 960 level "
+                            "-title", f"Gallery {first}-{last} solved, at {size} in a 540 x 960 level "
                             f"(page {page + 1} of {pages})",
                             "-colors", "256", f"PNG8:{out}"], check=True)
             print(f"wrote {os.path.relpath(out, ROOT)} ({os.path.getsize(out) // 1024} KB)")

@@ -334,8 +334,10 @@ m #3a3a3a weathervane
     p.paint({(14, 12), (16, 12), (18, 12)}, 'Y')
     door = rect(9, 17, 23, 28)
     p.paint(door, 'r')
-    p.paint(rim(door) | line(9, 17, 16, 28) | line(16, 17, 9, 28) | line(16, 17, 23, 28) | line(23, 17, 16, 28)
-            | line(16, 17, 16, 28), 'w')
+    for left, right in ((9, 15), (17, 23)):
+        leaf = rect(left, 17, right, 28)
+        p.paint(rim(leaf) | line(left, 17, right, 28) | line(right, 17, left, 28), 'w')
+    p.paint(line(16, 17, 16, 28), 'R')
     p.outline('k')
     return p
 

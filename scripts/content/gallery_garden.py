@@ -136,8 +136,8 @@ w #ffffff eye shine
     p.shape(head, 'r')
     p.paint({(18, 5), (20, 5)}, 'k')
     p.paint({(19, 5)}, 'w')
-    p.paint(line(17, 2, 16, 0) | line(20, 2, 21, 0), 'k')
     p.outline('k')
+    p.paint({(16, 1), (15, 0), (20, 1), (21, 0)}, 'k')
     return p
 
 

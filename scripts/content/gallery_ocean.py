@@ -2,7 +2,7 @@
 
 import math
 
-from pixelart import Picture, capsule, circle, ellipse, line, mirrored, noise, polygon, rect, rim
+from pixelart import Picture, capsule, circle, ellipse, inner, line, mirrored, noise, polygon, rect, rim
 
 
 def shell():
@@ -168,22 +168,19 @@ Y #c8a030 spots
 w #fff8e0 belly
 e #1e1a08 eye
 s #ffffff eye shine
-f #7ac0e0 fins
 """)
-    body = circle(9.5, 9.5, 7)
+    body = circle(9.5, 9.5, 6.8)
     for i in range(16):
-        a = i * math.pi / 8
+        a = i * math.pi / 8 + math.pi / 16
         body |= line(int(9.5 + 6 * math.cos(a)), int(9.5 + 6 * math.sin(a)),
                      int(9.5 + 8.6 * math.cos(a)), int(9.5 + 8.6 * math.sin(a)))
     p.shape(body, 'y')
-    p.paint(ellipse(9.5, 13, 5, 3) & body, 'w')
-    for x, y in circle(9.5, 8, 5.5):
-        if (x * 2 + y * 3) % 5 == 0:
-            p.put(x, y, 'Y')
-    p.paint(rect(11, 6, 13, 8), 's')
-    p.paint({(12, 7), (13, 7), (12, 8), (13, 8)}, 'e')
-    p.paint({(6, 12), (7, 12)}, 'k')
-    p.shape(ellipse(3, 10, 1.6, 2.4), 'f')
+    p.paint(ellipse(9.5, 13.5, 5.5, 3) & inner(body), 'w')
+    for x, y in ((5, 5), (8, 3), (10, 6), (6, 8), (4, 10), (9, 9), (12, 4)):
+        p.put(x, y, 'Y')
+    p.paint(rect(11, 6, 14, 9) - {(11, 6), (14, 6), (11, 9), (14, 9)}, 's')
+    p.paint({(13, 7), (13, 8), (14, 7), (14, 8)}, 'e')
+    p.paint({(15, 11), (16, 11), (15, 12)}, 'e')
     p.outline('k')
     return p
 
@@ -332,9 +329,9 @@ b #a8e0f8 bubbles
         p.put(cx - 1, 10, 'W')
     p.shape(rect(1, 10, 3, 15), 'g')
     p.paint({(0, 9), (0, 16)}, 'g')
+    p.outline('k')
     for cx, cy, r in ((28, 5, 1.3), (26, 2, 1.0), (29, 1, 0.8)):
         p.paint(circle(cx, cy, r), 'b')
-    p.outline('k')
     return p
 
 

@@ -41,17 +41,18 @@ w #fff8c0 shine
 
 
 def cloud():
-    p = Picture("cloud", 19, 12, "A fluffy white cloud.")
+    p = Picture("cloud", 21, 13, "A fluffy white cloud.")
     p.colours("""
 k #2a3a5a outline
 w #ffffff cloud
 W #c8d8ee cloud shade
-l #e8f0fa cloud middle
+l #e4eef8 cloud middle
 """)
-    left, middle, right = circle(5, 7, 3.2), circle(9.5, 5, 4.2), circle(14.5, 6.5, 3.4)
-    puff = left | middle | right | rect(3, 7, 16, 10)
+    left, middle, right = circle(4.8, 8, 3.3), circle(10.5, 5.5, 4.4), circle(16, 7.5, 3.6)
+    puff = left | middle | right | rect(3, 8, 17, 11)
     p.shape(puff, 'w', shade='W', shade_dir=(0, 1), depth=2)
-    p.paint((rim(left) | rim(right)) & inner(puff) & middle - side(puff, 0, 1, 2), 'l')
+    p.paint({(x, y) for x, y in (rim(left) | rim(right)) & middle & inner(puff) if y < 8}, 'W')
+    p.paint({(x, y) for x, y in rim(middle) & inner(puff) if y >= 6 and y < 9}, 'l')
     p.outline('k')
     return p
 
