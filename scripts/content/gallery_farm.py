@@ -439,7 +439,7 @@ d #3a2a1e trunks and doors
 p #4a90d0 pond
 """)
     p.bands(0, 30, ['a', 'b', 'c'])
-    p.paint(circle(52, 8, 4.5), 's')
+    p.paint(circle(46, 10, 4.5), 's')
     for cx, cy, rx in ((14, 7, 6), (19, 6, 4), (33, 12, 5)):
         p.paint(ellipse(cx, cy, rx, 2.2), 'w')
     hills = {(x, y) for x in range(64) for y in range(64)
