@@ -123,10 +123,10 @@ TEST(Game, StartsOnlyWithADataFolderAndADisplayItCanOpen) {
          {"DISPLAY=:99"},
          0,
          "(stopped at the frame limit)"},
-        {{"--data-dir", data, "--picture", "gallery:99"},
+        {{"--data-dir", data, "--picture", "gallery:999"},
          {},
          2,
-         "pixel-cloud: --picture gallery:99: the gallery database has "},
+         "pixel-cloud: --picture gallery:999: the gallery database has "},
     };
     for (const Case& c : cases) {
         GameProcess game(folder.path(), c.arguments, c.environment);

@@ -214,9 +214,9 @@ TEST_F(ContentCheckTest, TheGameRefusesWhatTheCheckRefusesInTheSameWords) {
         {"a divideNum of 0, repaired where it is used", "databases/gallery.json", "\"divideNum\": 1,",
          "\"divideNum\": 0,", ""},
         {"a section of a million pictures", "gallery.json", "\"pictures\": 5}", "\"pictures\": 1000000}",
-         layout + "section 5: shows pictures 36 to 1000035, the gallery database holds 41"},
+         layout + "section 5: shows pictures 36 to 1000035, the gallery database holds 121"},
         {"sections that leave a picture out", "gallery.json", "\"pictures\": 5}", "\"pictures\": 4}",
-         layout + "the sections show 40 pictures, the gallery database holds 41"},
+         layout + "the sections show 120 pictures, the gallery database holds 121"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
