@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "game/gallery/Cell.h"
+#include "game/picture/DataBaseGetter.h"
 #include "tests/support/GalleryCells.h"
 #include "tests/support/MainSceneRun.h"
 
@@ -36,8 +37,8 @@ game::GalleryGrid& Grid() {
 
 } // namespace
 
-// The shipped gallery (its longest section has nine pictures) on phones, a tablet and desktop windows: the
-// wider the screen, the more columns, up to that section's nine, three on a phone held upright. In any
+// The shipped gallery (its longest sections have sixteen pictures) on phones, a tablet and desktop windows:
+// the wider the screen, the more columns, three on a phone held upright. In any
 // number of columns every cell lies inside the viewport, cell k still shows picture k, and the cells follow
 // each other in reading order, left to right and line by line, without overlapping.
 TEST(GalleryGrid, WiderScreensShowMoreColumnsOfThePicturesInTheSameOrder) {
@@ -47,8 +48,8 @@ TEST(GalleryGrid, WiderScreensShowMoreColumnsOfThePicturesInTheSameOrder) {
         int height;
         int columns;
     };
-    const Case cases[] = {{540, 960, 3},   {1080, 2340, 3}, {720, 1600, 3},  {768, 1024, 4}, {1000, 1000, 5},
-                          {1440, 1080, 7}, {1280, 720, 9},  {1920, 1080, 9}, {2560, 1080, 9}};
+    const Case cases[] = {{540, 960, 3},   {1080, 2340, 3}, {720, 1600, 3},  {768, 1024, 4},  {1000, 1000, 5},
+                          {1440, 1080, 7}, {1280, 720, 9},  {1920, 1080, 9}, {2560, 1080, 13}};
     for (const Case& c : cases) {
         engine::Screen::SetSize(c.width, c.height);
         game.run.Step();
@@ -56,7 +57,7 @@ TEST(GalleryGrid, WiderScreensShowMoreColumnsOfThePicturesInTheSameOrder) {
         EXPECT_EQ(Grid().columns(), c.columns);
         const Rect viewport = Grid().viewport->CanvasRect();
         const std::vector<Rect> cells = CellRects();
-        ASSERT_EQ(cells.size(), 41u);
+        ASSERT_EQ(cells.size(), game::DataBaseGetter::Instance().galleryDatabase->pictures.size());
         std::set<float> columns;
         for (std::size_t index = 0; index < cells.size(); ++index) {
             const Rect& cell = cells[index];
