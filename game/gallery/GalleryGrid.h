@@ -21,9 +21,10 @@ struct GalleryRow {
 // no more than the longest section has cells, since more would stand empty on every line, and never fewer
 // than three, which a phone held upright shows. From the top the content holds its rows in the
 // order given: a heading across the grid; the previews, side by side two for every three columns (two on a
-// phone held upright), sharing the grid's width; a section's cells in reading order, line by line. The order of the cells, and
-// so which picture each shows, is the same in any number of columns. The grid stands in the middle of the
-// viewport, and the header above takes its width, so that its button stands over the grid's edge.
+// phone held upright), sharing the grid's width; a section's cells in reading order, line by line. The order
+// of the cells, and so which picture each shows, is the same in any number of columns. The grid stands in the
+// middle of the viewport, and the header above takes its width, so that its button stands over the grid's
+// edge.
 //
 // When the viewport comes to hold another number of columns (the window was resized), the content is laid
 // out again with the same share of it scrolled.
