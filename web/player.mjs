@@ -105,7 +105,8 @@ export async function DrawnFrame(page, state) {
 
 // The canvas as shown, written to ScreenshotFolder under the name.
 export async function Screenshot(page, box, name) {
-    const shot = await page.screenshot({ clip: box, type: 'png' });
+    // In CSS pixels, as the test hook's positions are, whatever the device's pixel ratio.
+    const shot = await page.screenshot({ clip: box, type: 'png', scale: 'css' });
     await writeFile(join(ScreenshotFolder, `${name}.png`), shot);
     return shot;
 }
