@@ -16,10 +16,10 @@ var PixelCloudTab = {
     takeOverFlag: 'pixel-cloud-take-over',
     // How long a tab that finds the lock taken waits for the playing tab to answer before it says so.
     answerWaitMs: 1000,
-    // asking: waiting for the lock or for the playing tab's answer; waiting: another tab plays; free: this tab holds the lock,
-    // the game not started; taking: asked for the game, waiting for the lock; starting: reading the store and
-    // starting the game; playing; handing: stopping and saving for another tab; handed: stopped for another
-    // tab; alone: the browser has no locks, so the tab plays without them.
+    // asking: waiting for the lock or for the playing tab's answer; waiting: another tab plays; free: this
+    // tab holds the lock, the game not started; taking: asked for the game, waiting for the lock; starting:
+    // reading the store and starting the game; playing; handing: stopping and saving for another tab;
+    // handed: stopped for another tab; alone: the browser has no locks, so the tab plays without them.
     state: 'asking',
     // Lets go of the lock; set while the tab holds it.
     release: null,

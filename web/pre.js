@@ -1,7 +1,8 @@
 // Runs before the game's code. The data folder /data lives in the browser's IndexedDB: it is read back
 // before main starts, once this tab holds the game (one-tab.js), and each save (web/BrowserStorage.h)
-// copies it there again while the tab plays.
-Module.preRun = (Module.preRun || []).concat(function () {
+// copies it there again while the tab plays. The lock is asked for and the store read while the module
+// still compiles (preInit runs once the page's script has run, before the module is ready).
+Module.preInit = (Module.preInit || []).concat(function () {
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('pixel-cloud-storage');
