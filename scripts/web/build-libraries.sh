@@ -121,9 +121,22 @@ build_sdl2() {
         >"$PREFIX/lib/cmake/SDL2/SDL2ConfigVersion.cmake"
 }
 
-# Only the modules of freetype-modules.h, which replaces the source's own list.
+# Only the modules of freetype-modules.h, which replaces the source's own list, and none of the options that
+# serve other kinds of font than the game's one TrueType outline font: compressed, Mac, incremental, SVG,
+# colour, bitmap and variable fonts, and glyph names.
+FREETYPE_OPTIONS_LEFT_OUT=(FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_POSTSCRIPT_NAMES
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK
+    FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_EMBEDDED_BITMAPS
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_GX_VAR_SUPPORT
+    TT_CONFIG_OPTION_BDF)
 build_freetype() {
-    cp "$SCRIPTS/freetype-modules.h" "$(source_of freetype)/include/freetype/config/ftmodule.h"
+    local source
+    source="$(source_of freetype)"
+    cp "$SCRIPTS/freetype-modules.h" "$source/include/freetype/config/ftmodule.h"
+    local option
+    for option in "${FREETYPE_OPTIONS_LEFT_OUT[@]}"; do
+        sed -i "s|^#define $option\$|/* #undef $option */|" "$source/include/freetype/config/ftoption.h"
+    done
     cmake_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
@@ -150,10 +163,10 @@ build_sdl2_mixer() {
 
 # The amalgamation is generated from Debian's source on the host (it needs tclsh), then compiled with
 # emcc, for size, as the store runs a few statements per save. The browser runs the game on one thread and
-# loads no extensions; the store uses none of the features left out below (the JSON functions, shared
-# cache, progress and trace callbacks, declared column types, the deprecated and table-to-text calls,
-# statement completion, memory statistics), each of which SQLite documents as safe to omit from the
-# amalgamation.
+# loads no extensions; the store uses none of the features left out below (the JSON and date functions,
+# shared cache, progress and trace callbacks, the authoriser, incremental blob access, UTF-16 calls,
+# declared column types, the deprecated and table-to-text calls, statement completion, memory
+# statistics), none of which changes SQLite's grammar, so they can be left out of the amalgamation.
 build_sqlite() {
     local source
     source="$(source_of sqlite)"
@@ -166,6 +179,7 @@ build_sqlite() {
         }
     fi
     emcc -c -Os -w -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \
+        -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_UTF16 \
         -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_DECLTYPE \
         -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_COMPLETE -DSQLITE_DEFAULT_MEMSTATUS=0 \
         "$build/sqlite3.c" -o "$build/sqlite3.o"
