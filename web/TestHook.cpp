@@ -111,14 +111,18 @@ json OpenCell() {
     return json();
 }
 
-// Whole CSS pixels, x right and y down, of the drag the planner makes next; (0, 0) when none is needed.
+// Whole CSS pixels, x right and y down, of the drag the planner makes next; (0, 0) when none is needed. The
+// plan is made for the canvas's size in CSS pixels, as the browser reports a pointer's place in whole CSS
+// pixels (Emscripten's mouse and touch events carry integers): on a high-density screen a plan in device
+// pixels would ask for moves that no pointer can make. The sensitivity is in degrees per screen side, so
+// either plan turns the cloud alike.
 json NextDrag(const game::PictureRotate& rotate) {
-    const Vector2 screen{static_cast<float>(engine::Screen::width()),
-                         static_cast<float>(engine::Screen::height())};
-    const Vector2 drag = game::DragPlanner::NextDrag(rotate.transform()->rotation(),
-                                                     rotate.targetAngles.front(), rotate.sensitivity, screen);
     const float scale = CssScale();
-    return json::array({drag.x * scale, -drag.y * scale});
+    const Vector2 css{static_cast<float>(engine::Screen::width()) * scale,
+                      static_cast<float>(engine::Screen::height()) * scale};
+    const Vector2 drag = game::DragPlanner::NextDrag(rotate.transform()->rotation(),
+                                                     rotate.targetAngles.front(), rotate.sensitivity, css);
+    return json::array({drag.x, -drag.y});
 }
 
 // The text stays valid until the next call.

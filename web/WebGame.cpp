@@ -10,7 +10,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -24,21 +23,19 @@ namespace {
 const std::filesystem::path DataFolder = "/data";
 constexpr const char* FontFile = PIXELCLOUD_WEB_FONT_FILE;
 constexpr float NominalFrameSeconds = 1.0f / 60.0f;
-// The desktop window's portrait size, the largest the page asks for.
-constexpr int CanvasWidth = 540;
-constexpr int CanvasHeight = 960;
 
-// The browser window's inner height in CSS pixels.
+// The browser window's inner size in CSS pixels.
+EM_JS(int, InnerWidth, (), { return window.innerWidth; });
 EM_JS(int, InnerHeight, (), { return window.innerHeight; });
 
-// The portrait canvas that fits the browser window's height, at most the desktop window's size.
+// The window is the canvas, which the page's style stretches over the browser window: SDL takes that size,
+// at the device's pixel ratio, and follows the browser window's resizes and rotations.
 engine::SdlBackendOptions CanvasOptions() {
     engine::SdlBackendOptions options;
     options.title = app::Startup::Title;
     options.fontFile = FontFile;
-    options.height = std::clamp(InnerHeight(), CanvasHeight / 4, CanvasHeight);
-    options.width =
-        static_cast<int>(std::lround(options.height * (static_cast<double>(CanvasWidth) / CanvasHeight)));
+    options.width = std::max(InnerWidth(), 1);
+    options.height = std::max(InnerHeight(), 1);
     return options;
 }
 
@@ -79,13 +76,17 @@ bool WebGame::Start() {
 }
 
 int WebGame::OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* game) {
-    if (event->hidden && !static_cast<WebGame*>(game)->Frame()) {
+    auto* webGame = static_cast<WebGame*>(game);
+    if (event->hidden && !webGame->stopped && !webGame->Frame()) {
         emscripten_cancel_main_loop();
     }
     return 0;
 }
 
 bool WebGame::Frame() {
+    if (stopped) {
+        return false;
+    }
     const double now = emscripten_get_now();
     const float elapsed =
         previousFrameMs == 0 ? NominalFrameSeconds : static_cast<float>((now - previousFrameMs) / 1000);
@@ -96,6 +97,18 @@ bool WebGame::Frame() {
         return false;
     }
     return true;
+}
+
+void WebGame::Stop() {
+    if (stopped) {
+        return;
+    }
+    stopped = true;
+    emscripten_cancel_main_loop();
+    startup.engine().SendApplicationQuit();
+    startup.engine().SetFrameStages(nullptr);
+    backend.reset();
+    engine::Log::Info(std::string(app::Startup::Title) + ": stopped; another tab has the game");
 }
 
 } // namespace web

@@ -4,21 +4,33 @@
 
 namespace {
 
-void RunFrame(void* game) {
-    if (!static_cast<web::WebGame*>(game)->Frame()) {
+// The page keeps the game for as long as it is open: the browser calls back into it every frame after
+// main has returned, so it is never destroyed.
+web::WebGame* pageGame = nullptr;
+
+void RunFrame(void*) {
+    if (!pageGame->Frame()) {
         emscripten_cancel_main_loop();
     }
 }
 
 } // namespace
 
+extern "C" {
+
+// The page's hand-over of the game to another tab (one-tab.js).
+EMSCRIPTEN_KEEPALIVE void pixel_cloud_stop() {
+    if (pageGame) {
+        pageGame->Stop();
+    }
+}
+}
+
 int main() {
-    // The page keeps the game for as long as it is open: the browser calls back into it every frame after
-    // main has returned, so it is never destroyed.
-    auto* game = new web::WebGame();
-    if (!game->Start()) {
+    pageGame = new web::WebGame();
+    if (!pageGame->Start()) {
         return 1;
     }
-    emscripten_set_main_loop_arg(RunFrame, game, 0, false);
+    emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
     return 0;
 }

@@ -1,15 +1,23 @@
 // Runs before the game's code. The data folder /data lives in the browser's IndexedDB: it is read back
-// before main starts, and each save (web/BrowserStorage.h) copies it there again.
-Module.preRun = (Module.preRun || []).concat(function () {
+// before main starts, once this tab holds the game (one-tab.js), and each save (web/BrowserStorage.h)
+// copies it there again while the tab plays. The lock is asked for and the store read while the module
+// still compiles (preInit runs once the page's script has run, before the module is ready).
+Module.preInit = (Module.preInit || []).concat(function () {
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('pixel-cloud-storage');
-    FS.syncfs(true, function (error) {
-        if (error) {
-            console.error('Pixel Cloud: cannot read the saved game from the browser storage: ' + error);
-        }
-        removeRunDependency('pixel-cloud-storage');
+    PixelCloudTab.claim(function () {
+        FS.syncfs(true, function (error) {
+            if (error) {
+                console.error('Pixel Cloud: cannot read the saved game from the browser storage: ' + error);
+            }
+            removeRunDependency('pixel-cloud-storage');
+        });
     });
+});
+
+Module.postRun = (Module.postRun || []).concat(function () {
+    PixelCloudTab.onGameStarted();
 });
 
 // asked counts the saves the game asked for; done is the number of them that the storage holds.
@@ -17,10 +25,23 @@ Module.pixelCloudStorage = {
     asked: 0,
     done: 0,
     running: false,
+    // Called once no save runs any more.
+    whenIdle: [],
     save: function () {
+        if (!PixelCloudTab.mayWrite()) {
+            console.error('Pixel Cloud: a save was asked for while another tab has the game; it is not written');
+            return;
+        }
         this.asked++;
         if (!this.running) {
             this.run();
+        }
+    },
+    whenSaved: function (callback) {
+        if (this.running) {
+            this.whenIdle.push(callback);
+        } else {
+            callback();
         }
     },
     run: function () {
@@ -36,7 +57,13 @@ Module.pixelCloudStorage = {
             }
             if (storage.asked > upTo) {
                 storage.run();
+                return;
             }
+            var callbacks = storage.whenIdle;
+            storage.whenIdle = [];
+            callbacks.forEach(function (callback) {
+                callback();
+            });
         });
     },
 };

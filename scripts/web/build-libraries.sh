@@ -14,7 +14,8 @@ BUILDS="$WORK/libraries"
 PREFIX="$WORK/prefix"
 STAMPS="$PREFIX/stamps"
 JOBS="$(nproc)"
-RECIPE="$(cat "$SCRIPTS/build-libraries.sh" "$SCRIPTS/sdl2-sources.txt" "$SCRIPTS"/SDL2Config*.cmake.in | sha256sum)"
+RECIPE="$(cat "$SCRIPTS/build-libraries.sh" "$SCRIPTS/sdl2-sources.txt" "$SCRIPTS"/SDL2Config*.cmake.in \
+    "$SCRIPTS/freetype-modules.h" | sha256sum)"
 if [ "$(cat "$STAMPS/recipe" 2>/dev/null)" != "$RECIPE" ]; then
     rm -rf "$PREFIX" "$BUILDS"
 fi
@@ -77,11 +78,12 @@ source_of() {
     echo "${folders[0]%/}"
 }
 
-# emcmake cmake for a library whose own CMake build is used, installing into the prefix.
+# emcmake cmake for a library whose own CMake build is used, installing into the prefix. These libraries
+# run when the game loads, decodes or saves something, not in its frames, so they are optimised for size.
 cmake_library() {
     local name="$1"
     shift
-    emcmake cmake -S "$(source_of "$name")" -B "$BUILDS/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -S "$(source_of "$name")" -B "$BUILDS/$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" \
         >"$BUILDS/$name.configure.log" 2>&1 || {
         cat "$BUILDS/$name.configure.log" >&2
@@ -94,14 +96,18 @@ cmake_library() {
 }
 
 # SDL's own CMake takes minutes to configure for Emscripten; the file list of Emscripten's SDL2 port
-# (sdl2-sources.txt) against the shipped SDL_config_emscripten.h compiles in seconds.
+# (sdl2-sources.txt) against the shipped SDL_config_emscripten.h compiles in seconds. SDL draws every frame:
+# its renderers are optimised for speed, the rest for size. It converts no YUV pictures and no run-length
+# encoded surfaces for the game, so those are left out.
 build_sdl2() {
     local source
     source="$(source_of sdl2)"
     local objects="$BUILDS/sdl2"
     mkdir -p "$objects"
     grep -v -e '^#' -e '^$' "$SCRIPTS/sdl2-sources.txt" |
-        xargs -P "$JOBS" -I{} sh -c 'mkdir -p "$(dirname "$2/$1")" && emcc -c -O2 -w -I"$3/include" "$3/src/$1" -o "$2/$1.o"' \
+        xargs -P "$JOBS" -I{} sh -c 'case "$1" in render/*) level=-O2 ;; *) level=-Os ;; esac
+            mkdir -p "$(dirname "$2/$1")" &&
+            emcc -c $level -w -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -I"$3/include" "$3/src/$1" -o "$2/$1.o"' \
             _ {} "$objects" "$source"
     rm -f "$PREFIX/lib/libSDL2.a"
     mkdir -p "$PREFIX/lib" "$PREFIX/include/SDL2" "$PREFIX/lib/cmake/SDL2"
@@ -115,7 +121,22 @@ build_sdl2() {
         >"$PREFIX/lib/cmake/SDL2/SDL2ConfigVersion.cmake"
 }
 
+# Only the modules of freetype-modules.h, which replaces the source's own list, and none of the options that
+# serve other kinds of font than the game's one TrueType outline font: compressed, Mac, incremental, SVG,
+# colour, bitmap and variable fonts, and glyph names.
+FREETYPE_OPTIONS_LEFT_OUT=(FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_POSTSCRIPT_NAMES
+    FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK
+    FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_EMBEDDED_BITMAPS
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_GX_VAR_SUPPORT
+    TT_CONFIG_OPTION_BDF)
 build_freetype() {
+    local source
+    source="$(source_of freetype)"
+    cp "$SCRIPTS/freetype-modules.h" "$source/include/freetype/config/ftmodule.h"
+    local option
+    for option in "${FREETYPE_OPTIONS_LEFT_OUT[@]}"; do
+        sed -i "s|^#define $option\$|/* #undef $option */|" "$source/include/freetype/config/ftoption.h"
+    done
     cmake_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
@@ -141,7 +162,11 @@ build_sdl2_mixer() {
 }
 
 # The amalgamation is generated from Debian's source on the host (it needs tclsh), then compiled with
-# emcc. The browser runs the game on one thread and loads no extensions.
+# emcc, for size, as the store runs a few statements per save. The browser runs the game on one thread and
+# loads no extensions; the store uses none of the features left out below (the JSON and date functions,
+# shared cache, progress and trace callbacks, the authoriser, incremental blob access, UTF-16 calls,
+# declared column types, the deprecated and table-to-text calls, statement completion, memory
+# statistics), none of which changes SQLite's grammar, so they can be left out of the amalgamation.
 build_sqlite() {
     local source
     source="$(source_of sqlite)"
@@ -153,7 +178,11 @@ build_sqlite() {
             return 1
         }
     fi
-    emcc -c -O2 -w -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION "$build/sqlite3.c" -o "$build/sqlite3.o"
+    emcc -c -Os -w -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \
+        -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_UTF16 \
+        -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_DECLTYPE \
+        -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_COMPLETE -DSQLITE_DEFAULT_MEMSTATUS=0 \
+        "$build/sqlite3.c" -o "$build/sqlite3.o"
     mkdir -p "$PREFIX/lib" "$PREFIX/include"
     rm -f "$PREFIX/lib/libsqlite3.a"
     emar rcs "$PREFIX/lib/libsqlite3.a" "$build/sqlite3.o"

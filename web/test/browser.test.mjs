@@ -9,20 +9,24 @@
 // scripts/web/test.sh does both.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { mkdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { LaunchChromium } from '../chromium.mjs';
 import { GameState, Hook, PageFolder, Root, ScreenshotFolder, WaitFor, WaitForState } from '../game-page.mjs';
+import {
+    CanvasBox,
+    CellsShowingThePicture,
+    PassTheFirstStart,
+    ScrollToOpenCell,
+    Screenshot,
+    SolveByDragging,
+    StoredInt,
+    Tap,
+    WaitForSaves,
+} from '../player.mjs';
 import { ServePage } from '../serve.mjs';
-
-const MaxDrags = 3000;
-// The pointer starts a new stroke from the middle before it comes this close to the canvas's edge.
-const EdgeMargin = 4;
-const ColourTolerance = 4;
-// Strokes that scroll the gallery to a cell; the longest gallery takes a few.
-const MaxScrollStrokes = 20;
 
 let served;
 let browser;
@@ -38,172 +42,6 @@ after(async () => {
     await browser?.close();
     served?.server.close();
 });
-
-// The canvas's top-left corner and size in the page.
-async function CanvasBox(page) {
-    return page.locator('#canvas').boundingBox();
-}
-
-async function Tap(page, box, [x, y]) {
-    await page.mouse.click(box.x + x, box.y + y);
-}
-
-// The next frame has been stepped, so a drag moved before it has turned the cloud.
-async function NextFrame(page, state) {
-    return WaitForState(page, 'the next frame', (now) => now.frame > state.frame);
-}
-
-// Drags as DragPlanner says, one move a frame, until the picture is solved and rotation stops.
-async function SolveByDragging(page, box) {
-    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-    let pointer = null;
-    let state = await GameState(page);
-    for (let drag = 0; state.rotationEnabled; ++drag) {
-        assert.ok(drag < MaxDrags, `the picture was not solved after ${MaxDrags} drags`);
-        const [dx, dy] = state.nextDrag;
-        if (dx !== 0 || dy !== 0) {
-            const to = pointer && { x: pointer.x + dx, y: pointer.y + dy };
-            const inside =
-                to &&
-                to.x >= box.x + EdgeMargin &&
-                to.y >= box.y + EdgeMargin &&
-                to.x <= box.x + box.width - EdgeMargin &&
-                to.y <= box.y + box.height - EdgeMargin;
-            if (pointer && !inside) {
-                await page.mouse.up();
-                pointer = null;
-            }
-            if (!pointer) {
-                pointer = { ...centre };
-                await page.mouse.move(pointer.x, pointer.y);
-                await page.mouse.down();
-            }
-            pointer = { x: pointer.x + dx, y: pointer.y + dy };
-            await page.mouse.move(pointer.x, pointer.y);
-        }
-        state = await NextFrame(page, state);
-    }
-    if (pointer) {
-        await page.mouse.up();
-    }
-}
-
-// The frame after the one the state was read in has been drawn, so a screenshot shows what the state says.
-async function DrawnFrame(page, state) {
-    return WaitForState(page, 'the frame to be drawn', (now) => now.frame > state.frame + 1);
-}
-
-// The canvas as shown, written to ScreenshotFolder under the name.
-async function Screenshot(page, box, name) {
-    const shot = await page.screenshot({ clip: box, type: 'png' });
-    await writeFile(join(ScreenshotFolder, `${name}.png`), shot);
-    return shot;
-}
-
-// The [r, g, b] of the screenshot at each [x, y] of the canvas.
-async function ColoursAt(page, shot, points) {
-    return page.evaluate(
-        async ({ png, points }) => {
-            const image = new Image();
-            image.src = `data:image/png;base64,${png}`;
-            await image.decode();
-            const canvas = document.createElement('canvas');
-            canvas.width = image.width;
-            canvas.height = image.height;
-            const context = canvas.getContext('2d', { willReadFrequently: true });
-            context.drawImage(image, 0, 0);
-            return points.map(([x, y]) => Array.from(context.getImageData(Math.floor(x), Math.floor(y), 1, 1).data.slice(0, 3)));
-        },
-        { png: shot.toString('base64'), points },
-    );
-}
-
-function SameColour(a, b) {
-    return a.every((value, index) => Math.abs(value - b[index]) <= ColourTolerance);
-}
-
-// A grid of points over the middle of a box, its outer tenth left out.
-function PointsIn([left, top, width, height]) {
-    const points = [];
-    for (let i = 1; i < 10; ++i) {
-        for (let j = 1; j < 10; ++j) {
-            points.push([left + (width * i) / 10, top + (height * j) / 10]);
-        }
-    }
-    return points;
-}
-
-// The share of the points whose colour in the screenshot passes the test.
-async function ShareOfPoints(page, shot, points, test) {
-    const colours = await ColoursAt(page, shot, points);
-    return colours.filter(test).length / points.length;
-}
-
-// How many cells of the tutorial's first picture the canvas shows in their solved place and colour.
-async function CellsShowingThePicture(page, box, name) {
-    const cells = await Hook(page, 'pixel_cloud_test_first_picture');
-    const shot = await Screenshot(page, box, name);
-    const shown = await ColoursAt(page, shot, cells.map(([x, y]) => [x, y]));
-    const matching = cells.filter(([, , r, g, b], index) => SameColour(shown[index], [r, g, b])).length;
-    return { matching, cells: cells.length };
-}
-
-// A first start's splash: its consent card shows (most of the card in the card's colour on the splash's
-// background), its Agree button leads to the logo, and the logo lands (a good part of its box drawn over the
-// background where the card was).
-async function AgreeOnTheSplash(page, box, shots) {
-    const shown = await WaitForState(page, "the splash's consent card", (state) => state.splash?.consentShown);
-    const consent = shown.splash;
-    await DrawnFrame(page, shown);
-    const consentShot = await Screenshot(page, box, `${shots}-00-splash-consent`);
-    const onCard = await ShareOfPoints(page, consentShot, PointsIn(consent.consentCard), (colour) => SameColour(colour, consent.cardColour));
-    assert.ok(onCard > 0.5, `the consent card does not show: ${onCard} of its points in its colour`);
-    await Tap(page, box, consent.agreeButton);
-    const landed = await WaitForState(page, "the splash's logo", (state) => state.splash?.logoLanded);
-    const logo = landed.splash;
-    assert.equal(logo.consentShown, false);
-    await DrawnFrame(page, landed);
-    const logoShot = await Screenshot(page, box, `${shots}-00-splash-logo`);
-    const drawn = await ShareOfPoints(page, logoShot, PointsIn(logo.logoBox), (colour) => !SameColour(colour, logo.background));
-    assert.ok(drawn > 0.2, `the logo does not show: ${drawn} of its points drawn`);
-    const cardGone = await ShareOfPoints(page, logoShot, PointsIn(consent.consentCard), (colour) => SameColour(colour, consent.cardColour));
-    assert.ok(cardGone < 0.2, `the consent card still shows: ${cardGone} of its points in its colour`);
-}
-
-// The splash's consent and the privacy panel of a first start, answered as a player answers them; the
-// screenshots' names begin with shots.
-async function PassTheFirstStart(page, box, shots) {
-    await AgreeOnTheSplash(page, box, shots);
-    const privacy = await WaitForState(page, 'the privacy panel', (state) => state.privacyShown);
-    await DrawnFrame(page, privacy);
-    await Screenshot(page, box, `${shots}-00-privacy`);
-    await Tap(page, box, privacy.acceptButton);
-}
-
-// Slow strokes bring the gallery's first open cell to the middle third of the canvas, each resting before it
-// lifts so that the gallery does not glide on; returns the state with the cell there.
-async function ScrollToOpenCell(page, box) {
-    for (let stroke = 0; ; ++stroke) {
-        const state = await WaitForState(page, 'an open gallery cell', (now) => now.openCell);
-        const distance = box.height / 2 - state.openCell[1];
-        if (Math.abs(distance) < box.height / 6) {
-            return state;
-        }
-        assert.ok(stroke < MaxScrollStrokes, `the open cell is still ${distance} pixels from the middle`);
-        const length = Math.max(-box.height * 0.4, Math.min(box.height * 0.4, distance));
-        const start = { x: box.x + box.width / 2, y: box.y + box.height * (distance > 0 ? 0.3 : 0.7) };
-        await page.mouse.move(start.x, start.y);
-        await page.mouse.down();
-        let frame = await GameState(page);
-        for (let step = 1; step <= 10; ++step) {
-            await page.mouse.move(start.x, start.y + (length * step) / 10);
-            frame = await NextFrame(page, frame);
-        }
-        await new Promise((done) => setTimeout(done, 200));
-        await page.mouse.up();
-        await new Promise((done) => setTimeout(done, 300));
-    }
-}
 
 // Width and height from a PNG's header, or null for bytes that are not a PNG.
 function PngSize(bytes) {
@@ -250,17 +88,6 @@ async function ShareAndDownload(page, box) {
     const downloaded = page.waitForEvent('download');
     await PressShare(page, box);
     return downloaded;
-}
-
-async function StoredInt(page, key) {
-    return Hook(page, 'pixel_cloud_test_store_int', key);
-}
-
-// Every save the game asked for is in the browser's storage.
-async function WaitForSaves(page) {
-    await WaitFor('the saves to reach the browser storage', () =>
-        page.evaluate(() => Module.pixelCloudStorage.asked > 0 && Module.pixelCloudStorage.done === Module.pixelCloudStorage.asked),
-    );
 }
 
 // A page on a fresh profile (its own browser storage), with the console's errors collected.
