@@ -25,6 +25,14 @@ void ReadWorldBelow(const Transform& parent) {
     }
 }
 
+int CountBelow(const Transform& parent) {
+    int count = parent.childCount();
+    for (int i = 0; i < parent.childCount(); ++i) {
+        count += CountBelow(*parent.GetChild(i));
+    }
+    return count;
+}
+
 } // namespace
 
 const std::vector<Vector2> TargetAngles = {{0, 0}, {0, 180}, {300, 60}, {80, 270}};
@@ -84,6 +92,7 @@ void PlayingScene::Report(benchmark::State& state) const {
     }
     state.counters["allocations_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
     state.counters["facing_objects"] = pictureRoot->childCount();
+    state.counters["objects_below_root"] = CountBelow(*pictureRoot);
 }
 
 } // namespace bench_support

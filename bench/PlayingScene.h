@@ -28,7 +28,8 @@ public:
     void Frame();
     // Derives the world values of everything under the picture root, as drawing does.
     void ReadWorld() const;
-    // Fails the benchmark if the cloud solved; reports the allocations per frame and the facing objects.
+    // Fails the benchmark if the cloud solved; reports the allocations per frame, the facing objects
+    // and every object below the root.
     void Report(benchmark::State& state) const;
 
     engine::Engine run;
