@@ -17,14 +17,6 @@ namespace {
 
 struct Runner : Behaviour {};
 
-void ReadWorldBelow(const Transform& parent) {
-    for (int i = 0; i < parent.childCount(); ++i) {
-        const Transform& child = *parent.GetChild(i);
-        benchmark::DoNotOptimize(child.worldValues());
-        ReadWorldBelow(child);
-    }
-}
-
 int CountBelow(const Transform& parent) {
     int count = parent.childCount();
     for (int i = 0; i < parent.childCount(); ++i) {
@@ -83,7 +75,7 @@ void PlayingScene::Frame() {
 }
 
 void PlayingScene::ReadWorld() const {
-    ReadWorldBelow(*pictureRoot);
+    World::Current().transforms().DeriveAll();
 }
 
 void PlayingScene::Report(benchmark::State& state) const {
