@@ -71,6 +71,7 @@ TransformStore::Slot TransformStore::Add(Transform& owner, TransformValues local
     if (removedSlots > owners.size() - removedSlots) {
         PutInHierarchyOrder();
     }
+    inHierarchyOrder = false;
     locals.push_back(Pack(local));
     worlds.emplace_back();
     nodes.emplace_back();
@@ -90,6 +91,7 @@ void TransformStore::SetParent(Slot slot, Slot parent) {
     MarkChanged(slot);
 }
 
+// Inline, so that the pass over thousands of transforms pays no call for each.
 inline void TransformStore::Refresh(Slot slot) {
     Node& node = nodes[slot];
     if (node.parent == None) {
@@ -118,45 +120,58 @@ void TransformStore::DeriveAll() {
         PutInHierarchyOrder();
     }
     StartEpochAfterChanges();
-    for (Slot slot = 0; slot < nodes.size(); ++slot) {
-        if (nodes[slot].verifiedAt != epoch) {
-            Refresh(slot);
+    for (Hierarchy& hierarchy : hierarchies) {
+        if (!hierarchy.changed) {
+            continue;
         }
+        for (Slot slot = hierarchy.begin; slot < hierarchy.end; ++slot) {
+            if (nodes[slot].verifiedAt != epoch) {
+                Refresh(slot);
+            }
+        }
+        hierarchy.changed = false;
     }
 }
 
-// Breadth first: the roots, then the children of each listed transform in turn. Parents come before their
-// children, and the children of one parent (the thousands of pixels under the picture's root) lie side by
-// side, so that a pass touching them reads them in a row.
+// Each root with everything below it, breadth first: the root, then the children of each listed transform
+// in turn. Parents come before their children, and the children of one parent (the thousands of pixels
+// under the picture's root) lie side by side, so that a pass touching them reads them in a row.
 void TransformStore::PutInHierarchyOrder() {
     orderedLocals.clear();
     orderedWorlds.clear();
     orderedNodes.clear();
     orderedOwners.clear();
+    orderedHierarchies.clear();
     for (Transform* owner : owners) {
-        if (owner && !owner->parent()) {
-            MoveToOrdered(*owner, None);
+        if (!owner || owner->parent()) {
+            continue;
         }
-    }
-    for (Slot parent = 0; parent < orderedOwners.size(); ++parent) {
-        for (Transform* child : orderedOwners[parent]->children) {
-            MoveToOrdered(*child, parent);
+        const auto hierarchy = static_cast<std::uint32_t>(orderedHierarchies.size());
+        const auto begin = static_cast<Slot>(orderedOwners.size());
+        MoveToOrdered(*owner, None, hierarchy);
+        for (Slot parent = begin; parent < orderedOwners.size(); ++parent) {
+            for (Transform* child : orderedOwners[parent]->children) {
+                MoveToOrdered(*child, parent, hierarchy);
+            }
         }
+        orderedHierarchies.push_back({begin, static_cast<Slot>(orderedOwners.size()), true});
     }
     locals.swap(orderedLocals);
     worlds.swap(orderedWorlds);
     nodes.swap(orderedNodes);
     owners.swap(orderedOwners);
+    hierarchies.swap(orderedHierarchies);
     inHierarchyOrder = true;
     removedSlots = 0;
 }
 
-void TransformStore::MoveToOrdered(Transform& transform, Slot parent) {
+void TransformStore::MoveToOrdered(Transform& transform, Slot parent, std::uint32_t hierarchy) {
     const Slot from = transform.slot;
     orderedLocals.push_back(locals[from]);
     orderedWorlds.push_back(worlds[from]);
     orderedNodes.push_back(nodes[from]);
     orderedNodes.back().parent = parent;
+    orderedNodes.back().hierarchy = hierarchy;
     orderedOwners.push_back(&transform);
     transform.slot = static_cast<Slot>(orderedOwners.size() - 1);
 }

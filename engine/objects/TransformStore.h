@@ -22,13 +22,14 @@ struct TransformValues {
 // The local and world values of every transform of a world, in arrays indexed by a slot that each transform
 // holds, so that deriving world values walks contiguous memory instead of one heap block per transform.
 //
-// World values are derived lazily and cached. A change marks only the transform itself, and the first read
-// after changes starts a new epoch; every slot remembers the epoch at which it was last known current and
-// the one at which its world values were last recomputed. A read that finds the epoch moved makes sure of the
-// parents first and recomputes only where a transform or one above it changed. DeriveAll does the same for
-// every transform in one pass over the arrays, which it first puts in hierarchy order (every parent before
-// its children), so that a frame turning thousands of objects pays for their world values in one linear pass,
-// and a frame that changed nothing pays one comparison per transform.
+// World values are derived lazily and cached. A change marks only the transform itself and its hierarchy (its
+// root with everything below), and the first read after changes starts a new epoch; every slot remembers the
+// epoch at which it was last known current and the one at which its world values were last recomputed. A
+// read that finds the epoch moved makes sure of the parents first and recomputes only where a transform or
+// one above it changed. DeriveAll does the same in one pass over the slots of every changed hierarchy, which
+// lie side by side in hierarchy order (every parent before its children, breadth first), so that a frame
+// turning thousands of objects pays for their world values in one linear pass, and the hierarchies in which
+// nothing changed cost nothing.
 class TransformStore {
 public:
     using Slot = std::uint32_t;
@@ -83,8 +84,10 @@ public:
         }
         return Unpack(worlds[slot]);
     }
-    // Brings every world value up to date. After a change of the hierarchy (a transform made, destroyed
-    // or re-parented) it first puts the arrays in hierarchy order, into arrays kept from the last time.
+    // Brings every world value up to date, going over the hierarchies (a root with everything below it) in
+    // which something changed since the last time. After a change of the hierarchy (a transform made,
+    // destroyed or re-parented) it first puts the arrays in hierarchy order, into arrays kept from the last
+    // time, and goes over all of them.
     void DeriveAll();
 
     // Four floats, which GCC and Clang keep in one SIMD register where the target has them and treat as plain
@@ -92,8 +95,8 @@ public:
     using Lanes = float __attribute__((vector_size(16)));
 
 private:
-    // Values as the derivation reads and writes them: whole registers, so that a child read right after its
-    // parent was written takes the stored values as they were stored.
+    // Values as the derivation reads and writes them: whole four-float registers, loaded and stored as they
+    // are.
     struct Packed {
         Lanes position;
         Lanes rotation;
@@ -101,9 +104,17 @@ private:
     };
     struct Node {
         Slot parent = None;
-        bool localChanged = true;
+        // Which entry of hierarchies holds the slot; set when the arrays are put in order.
+        std::uint32_t hierarchy = 0;
         std::uint64_t verifiedAt = 0;
         std::uint64_t recomputedAt = 0;
+        bool localChanged = true;
+    };
+    // The slots of one root and everything below it, which lie side by side in hierarchy order.
+    struct Hierarchy {
+        Slot begin;
+        Slot end;
+        bool changed;
     };
 
     static Lanes Pack(Vector3 v) { return Lanes{v.x, v.y, v.z, 0}; }
@@ -116,11 +127,14 @@ private:
     static TransformValues Unpack(const Packed& values) {
         return {Unpack(values.position), UnpackRotation(values.rotation), Unpack(values.scale)};
     }
-    // A plain store rather than counting up the epoch, so that a loop setting thousands of transforms
-    // does not wait on one counter.
+    // Plain stores: counting up the epoch here would make a loop setting thousands of transforms wait on one
+    // counter, so the next read counts it up once.
     void MarkChanged(Slot slot) {
         nodes[slot].localChanged = true;
         changedInEpoch = true;
+        if (inHierarchyOrder) {
+            hierarchies[nodes[slot].hierarchy].changed = true;
+        }
     }
     void StartEpochAfterChanges() {
         if (changedInEpoch) {
@@ -135,7 +149,7 @@ private:
     void Refresh(Slot slot);
     // Leaves out the slots of removed transforms.
     void PutInHierarchyOrder();
-    void MoveToOrdered(Transform& transform, Slot parent);
+    void MoveToOrdered(Transform& transform, Slot parent, std::uint32_t hierarchy);
 
     std::vector<Packed> locals;
     std::vector<Packed> worlds;
@@ -147,6 +161,8 @@ private:
     std::vector<Packed> orderedWorlds;
     std::vector<Node> orderedNodes;
     std::vector<Transform*> orderedOwners;
+    std::vector<Hierarchy> hierarchies;
+    std::vector<Hierarchy> orderedHierarchies;
     bool inHierarchyOrder = true;
     std::size_t removedSlots = 0;
     // Counts the spans of reads with no change between them. Starts above every node's verifiedAt, so that
