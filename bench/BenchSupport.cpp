@@ -59,4 +59,34 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
+void RunInterleaved(benchmark::State& state, const std::function<void()>& ours,
+                    const std::vector<Reference>& references, int framesPerBlock) {
+    std::vector<const std::function<void()>*> sides{&ours};
+    for (const Reference& reference : references) {
+        sides.push_back(&reference.frame);
+    }
+    std::vector<std::vector<double>> frames(sides.size());
+    std::size_t first = 0;
+    for (auto _ : state) {
+        for (std::size_t turn = 0; turn < sides.size(); ++turn) {
+            const std::size_t side = (first + turn) % sides.size();
+            const double seconds = SecondsOf([&] {
+                for (int i = 0; i < framesPerBlock; ++i) {
+                    (*sides[side])();
+                }
+            });
+            frames[side].push_back(seconds / framesPerBlock);
+        }
+        state.SetIterationTime(frames[0].back());
+        first = (first + 1) % sides.size();
+    }
+    const double oursMedian = Median(std::move(frames[0]));
+    state.counters["ours_us"] = oursMedian * 1e6;
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        const double referenceMedian = Median(std::move(frames[i + 1]));
+        state.counters[references[i].timeCounter] = referenceMedian * 1e6;
+        state.counters[references[i].ratioCounter] = referenceMedian > 0 ? oursMedian / referenceMedian : 0;
+    }
+}
+
 } // namespace bench_support

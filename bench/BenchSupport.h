@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace bench_support {
@@ -44,43 +46,26 @@ template <class Work> double SecondsOf(Work&& work) {
 
 double Median(std::vector<double> values);
 
-// Two sides of a comparison timed in the same run and interleaved: every iteration times a block of
-// framesPerBlock frames of each side, the side that goes first alternating, so that the drift and noise of
-// a shared machine fall on both alike. The benchmark's time is our side's median frame; the counters give
-// both sides' median frames in microseconds and their ratio (ours over the reference).
-template <class Ours, class Reference>
-void RunSideBySide(benchmark::State& state, Ours&& ours, Reference&& reference, int framesPerBlock = 8) {
-    const auto block = [framesPerBlock](auto& side) {
-        return SecondsOf([&] {
-                   for (int i = 0; i < framesPerBlock; ++i) {
-                       side();
-                   }
-               }) /
-               framesPerBlock;
-    };
-    std::vector<double> oursFrames;
-    std::vector<double> referenceFrames;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        double oursFrame = 0;
-        double referenceFrame = 0;
-        if (oursFirst) {
-            oursFrame = block(ours);
-            referenceFrame = block(reference);
-        } else {
-            referenceFrame = block(reference);
-            oursFrame = block(ours);
-        }
-        oursFirst = !oursFirst;
-        state.SetIterationTime(oursFrame);
-        oursFrames.push_back(oursFrame);
-        referenceFrames.push_back(referenceFrame);
-    }
-    const double oursMedian = Median(std::move(oursFrames));
-    const double referenceMedian = Median(std::move(referenceFrames));
-    state.counters["ours_us"] = oursMedian * 1e6;
-    state.counters["reference_us"] = referenceMedian * 1e6;
-    state.counters["ratio"] = referenceMedian > 0 ? oursMedian / referenceMedian : 0;
+// A side that our frame is compared with: its frame, and the names of the counters that give its median
+// frame in microseconds and the ratio of ours to it.
+struct Reference {
+    std::string timeCounter;
+    std::string ratioCounter;
+    std::function<void()> frame;
+};
+
+// Our side and its references timed in the same run and interleaved: every iteration times a block of
+// framesPerBlock frames of each side, the side that goes first taking turns, so that the drift and noise
+// of a shared machine fall on all alike. The benchmark's time is our side's median frame; the counters give
+// every side's median frame in microseconds ("ours_us" for ours) and our ratio to each reference.
+void RunInterleaved(benchmark::State& state, const std::function<void()>& ours,
+                    const std::vector<Reference>& references, int framesPerBlock = 8);
+
+// Two sides of a comparison, as RunInterleaved times them; the counters are ours_us, reference_us and
+// ratio (ours over the reference).
+template <class Ours, class Other>
+void RunSideBySide(benchmark::State& state, Ours&& ours, Other&& reference, int framesPerBlock = 8) {
+    RunInterleaved(state, ours, {{"reference_us", "ratio", reference}}, framesPerBlock);
 }
 
 } // namespace bench_support

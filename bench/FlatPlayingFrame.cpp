@@ -11,7 +11,13 @@ FlatPlayingFrame::FlatPlayingFrame(int pixels, std::vector<engine::Vector2> targ
     : targets(std::move(targetAngles)),
       sensitivity(sensitivity), parentRotations{Quaternion::Euler(40, 130, 20)},
       parents(static_cast<std::size_t>(pixels), 0), localRotations(static_cast<std::size_t>(pixels)),
-      stale(static_cast<std::size_t>(pixels), 1) {}
+      stale(static_cast<std::size_t>(pixels), 1), worldPositions(static_cast<std::size_t>(pixels)) {
+    constexpr int Side = 64;
+    for (int i = 0; i < pixels; ++i) {
+        localPositions.push_back({static_cast<float>(i % Side - Side / 2),
+                                  static_cast<float>(i / Side - Side / 2), static_cast<float>(i % 61 - 30)});
+    }
+}
 
 Quaternion FlatPlayingFrame::Turn(engine::Vector2 drag) {
     Quaternion& root = parentRotations[0];
@@ -39,6 +45,16 @@ void FlatPlayingFrame::StepPerPixel(engine::Vector2 drag) {
         staleFlag[i] = 1;
     }
     TestSolved();
+}
+
+void FlatPlayingFrame::StepWithWorldPositions(engine::Vector2 drag) {
+    Step(drag);
+    const Quaternion root = parentRotations[0];
+    const engine::Vector3* local = localPositions.data();
+    engine::Vector3* world = worldPositions.data();
+    for (std::size_t i = 0; i < worldPositions.size(); ++i) {
+        world[i] = root * local[i];
+    }
 }
 
 void FlatPlayingFrame::TestSolved() {

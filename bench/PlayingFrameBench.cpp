@@ -47,7 +47,28 @@ void BM_PlayingFrame_VsFlatLoopPerPixel(benchmark::State& state) {
     scene.Report(state);
 }
 
+// The frame followed by deriving every world value under the picture root, as drawing would, against the
+// flat loop that also works out the world position of every pixel.
+void BM_PlayingFrameAndWorld_VsFlatLoop(benchmark::State& state) {
+    PlayingScene scene(bench_support::FullPicture());
+    bench_support::FlatPlayingFrame flat(4096, TargetAngles);
+    float direction = 1;
+    bench_support::RunSideBySide(
+        state,
+        [&] {
+            scene.Frame();
+            scene.ReadWorld();
+        },
+        [&] {
+            direction = -direction;
+            flat.StepWithWorldPositions({0.01f * direction, 0.005f * direction});
+        });
+    benchmark::DoNotOptimize(flat.worldPositionOf(4095));
+    scene.Report(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlayingFrame_VsFlatLoop)->Arg(1024)->Arg(2048)->Arg(4096)->UseManualTime();
 BENCHMARK(BM_PlayingFrame_VsFlatLoopPerPixel)->UseManualTime();
+BENCHMARK(BM_PlayingFrameAndWorld_VsFlatLoop)->UseManualTime();

@@ -17,12 +17,12 @@ namespace {
 
 struct Runner : Behaviour {};
 
-void ReadWorldBelow(const Transform& parent) {
+int CountBelow(const Transform& parent) {
+    int count = parent.childCount();
     for (int i = 0; i < parent.childCount(); ++i) {
-        const Transform& child = *parent.GetChild(i);
-        benchmark::DoNotOptimize(child.worldValues());
-        ReadWorldBelow(child);
+        count += CountBelow(*parent.GetChild(i));
     }
+    return count;
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void PlayingScene::Frame() {
 }
 
 void PlayingScene::ReadWorld() const {
-    ReadWorldBelow(*pictureRoot);
+    World::Current().transforms().DeriveAll();
 }
 
 void PlayingScene::Report(benchmark::State& state) const {
@@ -84,6 +84,7 @@ void PlayingScene::Report(benchmark::State& state) const {
     }
     state.counters["allocations_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
     state.counters["facing_objects"] = pictureRoot->childCount();
+    state.counters["objects_below_root"] = CountBelow(*pictureRoot);
 }
 
 } // namespace bench_support

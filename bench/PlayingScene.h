@@ -26,9 +26,11 @@ public:
     // One engine frame with a drag that goes back and forth, so the cloud never solves; its heap
     // allocations are counted.
     void Frame();
-    // Derives the world values of everything under the picture root, as drawing does.
+    // Derives every world value that the frame left stale, all those under the picture root among them, in
+    // the transform store's pass, as drawing does.
     void ReadWorld() const;
-    // Fails the benchmark if the cloud solved; reports the allocations per frame and the facing objects.
+    // Fails the benchmark if the cloud solved; reports the allocations per frame, the facing objects
+    // and every object below the root.
     void Report(benchmark::State& state) const;
 
     engine::Engine run;

@@ -16,23 +16,26 @@ Vector3 DivideScale(Vector3 value, Vector3 by) {
 }
 } // namespace
 
+Transform::Transform() : store(&World::Current().transforms()), slot(store->Add(*this, {})) {}
+
 // Only the local values travel with a copy; the hierarchy is rebuilt by whoever copies.
 Transform::Transform(const Transform& other)
-    : Component(other), localRot(other.localRot), localPos(other.localPos), localScl(other.localScl) {}
+    : Component(other), store(other.store), slot(store->Add(*this, other.store->local(other.slot))) {}
+
+Transform::~Transform() {
+    store->Remove(slot);
+}
 
 void Transform::SetLocalPosition(Vector3 value) {
-    localPos = value;
-    MarkDirty();
+    store->SetLocalPosition(slot, value);
 }
 
 void Transform::SetLocalScale(Vector3 value) {
-    localScl = value;
-    MarkDirty();
+    store->SetLocalScale(slot, value);
 }
 
 void Transform::SetPosition(Vector3 value) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(value) : value;
-    MarkDirty();
+    store->SetLocalPosition(slot, parentTransform ? parentTransform->InverseTransformPoint(value) : value);
 }
 
 void Transform::SetRotation(Quaternion value) {
@@ -42,19 +45,19 @@ void Transform::SetRotation(Quaternion value) {
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
     Quaternion increment = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
-        SetLocalRotation(localRot * increment);
+        SetLocalRotation(localRotation() * increment);
     } else {
         SetRotation(increment * rotation());
     }
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    const WorldValues& values = worldValues();
+    const WorldValues values = worldValues();
     return values.position + values.rotation * Vector3::Scale(values.scale, localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const WorldValues& values = worldValues();
+    const WorldValues values = worldValues();
     return DivideScale(Quaternion::Inverse(values.rotation) * (worldPoint - values.position), values.scale);
 }
 
@@ -64,12 +67,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
     GameObject* object = gameObject();
     bool wasActive = object->activeInHierarchy();
-    Vector3 worldPosition = position();
-    Quaternion worldRotation = rotation();
-    Vector3 worldScale = lossyScale();
+    const WorldValues world = worldValues();
 
     DetachFromParent();
     parentTransform = newParent;
+    store->SetParent(slot, newParent ? newParent->slot : TransformStore::None);
     if (newParent) {
         newParent->children.PushBack(this);
         ++newParent->childListChanges;
@@ -78,11 +80,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         }
     }
     if (keepWorld) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
-        localScl = newParent ? DivideScale(worldScale, newParent->lossyScale()) : worldScale;
+        store->SetLocal(slot, LocalUnder(newParent, world));
     }
-    MarkDirty();
     object->RefreshActiveInTree();
 
     if (wasActive != object->activeInHierarchy()) {
@@ -117,23 +116,14 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-const Transform::WorldValues& Transform::worldValues() const {
-    if (parentTransform) {
-        const WorldValues& above = parentTransform->worldValues();
-        if (localChanged || parentStampSeen != parentTransform->worldStamp) {
-            world.rotation = Unit(above.rotation * localRot);
-            world.scale = Vector3::Scale(above.scale, localScl);
-            world.position = above.position + above.rotation * Vector3::Scale(above.scale, localPos);
-            parentStampSeen = parentTransform->worldStamp;
-            localChanged = false;
-            ++worldStamp;
-        }
-    } else if (localChanged) {
-        world = {localPos, localRot, localScl};
-        localChanged = false;
-        ++worldStamp;
+TransformValues Transform::LocalUnder(const Transform* parent, const WorldValues& world) {
+    if (!parent) {
+        return world;
     }
-    return world;
+    const WorldValues above = parent->worldValues();
+    const Quaternion inverse = Quaternion::Inverse(above.rotation);
+    return {DivideScale(inverse * (world.position - above.position), above.scale),
+            TransformStore::Unit(inverse * world.rotation), DivideScale(world.scale, above.scale)};
 }
 
 void Transform::DetachFromParent() {
@@ -143,6 +133,7 @@ void Transform::DetachFromParent() {
     parentTransform->children.Remove(this);
     ++parentTransform->childListChanges;
     parentTransform = nullptr;
+    store->SetParent(slot, TransformStore::None);
 }
 
 } // namespace engine

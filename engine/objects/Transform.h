@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/ChildList.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/TransformStore.h"
 
 #include <cstdint>
 #include <string_view>
@@ -12,39 +13,32 @@ namespace engine {
 
 enum class Space { World, Self };
 
-// Position, rotation and scale of an object, local to its parent, with ordered children. World values are
-// derived on demand and cached. A change marks only the transform itself dirty; a descendant finds out when
-// it is read, because every recomputation of a transform's world values counts up a stamp that its children
-// compare with the one they were derived from. So turning a root with thousands of children costs nothing
-// until they are read, and each is then derived once.
+// Position, rotation and scale of an object, local to its parent, with ordered children. The values live in
+// the world's TransformStore, which derives the world values on demand and caches them: a change marks only
+// the transform itself, so turning a root with thousands of children costs nothing until they are read, and
+// each is then derived once (TransformStore tells how).
 class Transform final : public Component {
 public:
     // The world values of one transform, read together.
-    struct WorldValues {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale{1, 1, 1};
-    };
+    using WorldValues = TransformValues;
 
-    Transform() = default;
+    Transform();
     Transform(const Transform& other);
+    ~Transform() override;
 
-    Vector3 localPosition() const { return localPos; }
-    Quaternion localRotation() const { return localRot; }
-    Vector3 localScale() const { return localScl; }
-    Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    Vector3 localPosition() const { return store->localPosition(slot); }
+    Quaternion localRotation() const { return store->localRotation(slot); }
+    Vector3 localScale() const { return store->localScale(slot); }
+    Vector3 localEulerAngles() const { return localRotation().eulerAngles(); }
     void SetLocalPosition(Vector3 value);
     // Rotations are stored normalised; one already unit to float precision is stored as given.
-    void SetLocalRotation(Quaternion value) {
-        localRot = Unit(value);
-        MarkDirty();
-    }
+    void SetLocalRotation(Quaternion value) { store->SetLocalRotation(slot, TransformStore::Unit(value)); }
     void SetLocalScale(Vector3 value);
 
     Vector3 position() const { return worldValues().position; }
     Quaternion rotation() const { return worldValues().rotation; }
     Vector3 lossyScale() const { return worldValues().scale; }
-    const WorldValues& worldValues() const;
+    WorldValues worldValues() const { return store->world(slot); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetPosition(Vector3 value);
     void SetRotation(Quaternion value);
@@ -74,28 +68,14 @@ public:
 private:
     friend class Lifecycle;
     friend class GameObject;
-    // What normalized() gives back, and the product of two such rotations, is unit to within a few float
-    // steps, and normalising it again only moves it by as much: such a value is kept as it is, which spares
-    // a square root and four divisions for each of the thousands of pixels a frame turns.
-    static Quaternion Unit(Quaternion q) {
-        return Mathf::Abs(Quaternion::Dot(q, q) - 1.0f) < 4e-6f ? q : q.normalized();
-    }
-    void MarkDirty() { localChanged = true; }
+    friend class TransformStore;
+    // The local values that give these world values under the parent.
+    static TransformValues LocalUnder(const Transform* parent, const WorldValues& world);
     void DetachFromParent();
 
-    // What a frame's facing pass reads and writes comes first, within one cache line.
+    TransformStore* store;
+    TransformStore::Slot slot;
     Transform* parentTransform = nullptr;
-    Quaternion localRot;
-    mutable bool localChanged = true;
-    Vector3 localPos;
-    Vector3 localScl{1, 1, 1};
-
-    mutable WorldValues world;
-    // Counts the recomputations of world; a transform is current while its own values are unchanged and
-    // its parent's stamp is still the one it was derived from.
-    mutable std::uint64_t worldStamp = 0;
-    mutable std::uint64_t parentStampSeen = 0;
-
     ChildList children;
     std::uint64_t childListChanges = 0;
 };

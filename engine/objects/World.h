@@ -2,6 +2,7 @@
 
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/SceneManager.h"
+#include "engine/objects/TransformStore.h"
 #include "engine/routines/RoutineScheduler.h"
 
 #include <array>
@@ -30,6 +31,8 @@ public:
 
     Lifecycle& lifecycle() { return life; }
     RoutineScheduler& routines() { return scheduler; }
+    // The local and world values of every transform; drawing derives them all at once through it.
+    TransformStore& transforms() { return transformStore; }
 
     Scene& activeScene() { return *active; }
     Scene& persistentScene() { return *persistent; }
@@ -61,6 +64,8 @@ private:
     // Declared first, so it outlives the lifecycle and the scenes that refer to it.
     RoutineScheduler scheduler;
     Lifecycle life{scheduler};
+    // Before the scenes, so that it outlives their transforms.
+    TransformStore transformStore;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> persistent;
     std::vector<BuildEntry> buildList;

@@ -116,7 +116,10 @@ void SpriteBatch::RefreshRendererList() {
     rendererListMade = true;
 }
 
+// Every world value is derived first, in one pass over the transform store, so that reading each quad's
+// transform below finds it current.
 void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
+    World::Current().transforms().DeriveAll();
     RefreshRendererList();
     quads.clear();
     order.clear();
@@ -143,7 +146,7 @@ void SpriteBatch::Collect(const Camera& camera, int viewWidth, int viewHeight) {
 void SpriteBatch::AddRenderer(const SpriteRenderer& renderer, const Transform& transform,
                               const Camera& camera, Vector2 viewCentre, float pixelsPerUnit,
                               Vector2 viewSize) {
-    const Transform::WorldValues& world = transform.worldValues();
+    const Transform::WorldValues world = transform.worldValues();
     const Vector3 position = world.position;
     if (!std::isfinite(position.z)) {
         return;
