@@ -1,6 +1,8 @@
 #include "engine/loop/Engine.h"
 
 #include "engine/loop/RunServices.h"
+#include "engine/rendering/ScreenCapture.h"
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/FrameStages.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/MainThread.h"
@@ -37,6 +39,16 @@ void Engine::SetFrameStages(FrameStages* stages) {
 
 void Engine::Step(float elapsedRealSeconds) {
     Time::BeginFrame(elapsedRealSeconds);
+    RunFrame();
+}
+
+void Engine::StepAfterSleep(float elapsedRealSeconds, float frameSeconds) {
+    Time::BeginFrameAfterSleep(elapsedRealSeconds, frameSeconds);
+    RunFrame();
+}
+
+void Engine::RunFrame() {
+    FrameDemand::BeginFrame();
     MainThread::RunPending();
     if (frameStages) {
         frameStages->DispatchInput();
@@ -55,6 +67,18 @@ void Engine::Step(float elapsedRealSeconds) {
     }
     objects.RemoveDestroyed();
     Input::EndFrame();
+    ReportDemand();
+}
+
+// What the engine itself knows will need a frame: work waiting on the main thread, a finger or key held
+// down, a scene still loading, behaviours waiting for their Start, captures to write, and the routines.
+void Engine::ReportDemand() {
+    if (MainThread::HasPending() || Input::AnyKeyHeld() || EventSystem::AnyPointerPressed() ||
+        objects.sceneLoadPending() || objects.lifecycle().startsPending() ||
+        !ScreenCapture::pending().empty()) {
+        FrameDemand::NextFrame();
+    }
+    objects.routines().ReportDemand();
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@ class Scene;
 //   7. scene loading advances       8. the frame is drawn
 //   9. end-of-frame routines resume and screen captures are written
 //  10. objects destroyed this frame are removed
+// and then tells FrameDemand what the next frames are needed for.
 class Engine {
 public:
     Engine();
@@ -27,6 +28,9 @@ public:
     static Engine& Current();
 
     void Step(float elapsedRealSeconds);
+    // The first frame after the loop slept on a still screen: the clocks take the whole sleep, the frame's
+    // deltas one frame of frameSeconds (Time::BeginFrameAfterSleep).
+    void StepAfterSleep(float elapsedRealSeconds, float frameSeconds);
     void SetFrameStages(FrameStages* stages);
 
     void SendApplicationPause(bool paused) { objects.lifecycle().SendApplicationPause(paused); }
@@ -37,6 +41,9 @@ public:
     RoutineScheduler& routines() { return objects.routines(); }
 
 private:
+    void RunFrame();
+    void ReportDemand();
+
     World objects;
     FrameStages* frameStages = nullptr;
 };

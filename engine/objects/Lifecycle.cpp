@@ -118,6 +118,12 @@ void Lifecycle::RunPendingStarts() {
     }
 }
 
+bool Lifecycle::startsPending() const {
+    return std::any_of(behaviours.begin(), behaviours.end(), [](const Behaviour* behaviour) {
+        return behaviour && behaviour->lifeState == LifeState::Enabled && !behaviour->started;
+    });
+}
+
 void Lifecycle::RunUpdates() {
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -51,6 +51,8 @@ public:
     bool activationHeld() const { return holds > 0; }
 
     void RunPendingStarts();
+    // Whether an enabled behaviour waits for its Start, which the next frame runs.
+    bool startsPending() const;
     void RunUpdates();
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();

@@ -74,6 +74,10 @@ void World::AdvanceSceneLoad() {
     operation->done = true;
 }
 
+bool World::sceneLoadPending() const {
+    return pendingLoad && (pendingLoad->progressValue < 0.9f || pendingLoad->allowSceneActivation);
+}
+
 // The old scene's objects get their removal hooks first; the new scene's objects wake only after its
 // builder has set every field, as a scene file's would.
 void World::ActivateScene(int buildIndex) {

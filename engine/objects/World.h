@@ -47,6 +47,9 @@ public:
     // The frame's scene step: a load requested in an earlier frame finishes loading, and becomes the active
     // scene once its activation is allowed.
     void AdvanceSceneLoad();
+    // Whether the next frame moves a requested load on: it has not loaded yet, or its activation is allowed.
+    // A loaded scene waiting for its activation needs no frames of its own.
+    bool sceneLoadPending() const;
     // While held, a requested load stays unfinished (progress 0), as a slow scene would: for tests of what
     // waits on loading.
     void HoldSceneLoads(bool held) { loadsHeld = held; }

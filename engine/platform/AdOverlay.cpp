@@ -1,6 +1,7 @@
 #include "engine/platform/AdOverlay.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/runtime/FrameDemand.h"
 
 #include <algorithm>
 #include <mutex>
@@ -124,40 +125,54 @@ std::uint64_t AdOverlay::ShowFullScreen(AdFormat format, std::string adUnitId, C
                                         std::function<void()> close, std::function<void()> tap) {
     State& state = Shared();
     std::optional<State::ShownFullScreen> replaced;
-    std::lock_guard lock(state.mutex);
-    const std::uint64_t id = ++state.lastId;
-    replaced = State::ShownFullScreen{
-        id, format, std::move(adUnitId), length, Clock::now() + length, std::move(close), std::move(tap)};
-    replaced.swap(state.fullScreen);
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(state.mutex);
+        id = ++state.lastId;
+        replaced = State::ShownFullScreen{
+            id, format, std::move(adUnitId), length, Clock::now() + length, std::move(close), std::move(tap)};
+        replaced.swap(state.fullScreen);
+    }
+    FrameDemand::Wake();
     return id;
 }
 
 void AdOverlay::EndFullScreen(std::uint64_t id) {
     State& state = Shared();
     std::optional<State::ShownFullScreen> ended;
-    std::lock_guard lock(state.mutex);
-    if (state.fullScreen && state.fullScreen->id == id) {
-        ended.swap(state.fullScreen);
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.fullScreen && state.fullScreen->id == id) {
+            ended.swap(state.fullScreen);
+        }
     }
+    FrameDemand::Wake();
 }
 
 std::uint64_t AdOverlay::ShowBanner(std::string adUnitId, std::function<void()> tap) {
     State& state = Shared();
     std::optional<State::ShownBanner> replaced;
-    std::lock_guard lock(state.mutex);
-    const std::uint64_t id = ++state.lastId;
-    replaced = State::ShownBanner{id, std::move(adUnitId), std::move(tap)};
-    replaced.swap(state.banner);
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(state.mutex);
+        id = ++state.lastId;
+        replaced = State::ShownBanner{id, std::move(adUnitId), std::move(tap)};
+        replaced.swap(state.banner);
+    }
+    FrameDemand::Wake();
     return id;
 }
 
 void AdOverlay::RemoveBanner(std::uint64_t id) {
     State& state = Shared();
     std::optional<State::ShownBanner> removed;
-    std::lock_guard lock(state.mutex);
-    if (state.banner && state.banner->id == id) {
-        removed.swap(state.banner);
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.banner && state.banner->id == id) {
+            removed.swap(state.banner);
+        }
     }
+    FrameDemand::Wake();
 }
 
 void AdOverlay::Clear() {

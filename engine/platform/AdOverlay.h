@@ -16,7 +16,8 @@ namespace engine {
 // a full-screen ad with a close button. The network sets it from its own thread; the desktop backend draws
 // it over every frame and hands it the presses and the back key before the game sees them. A press lands
 // on the close button, on the ad itself or on the banner, and runs the network's handler for it on the
-// main thread; the handlers only post to the network's thread. Safe to call from any thread.
+// main thread; the handlers only post to the network's thread. Safe to call from any thread; a change by
+// the network wakes a loop asleep on a still screen.
 class AdOverlay {
 public:
     struct Banner {

@@ -97,6 +97,11 @@ void SpriteBatch::Clear() {
     runList.clear();
 }
 
+void SpriteBatch::SwapLists(std::vector<SpriteVertex>& vertices, std::vector<SpriteRun>& runs) {
+    vertexList.swap(vertices);
+    runList.swap(runs);
+}
+
 void SpriteBatch::RefreshRendererList() {
     if (rendererListMade && rendererListStamp == Scene::contentsStamp()) {
         return;

@@ -21,6 +21,8 @@ struct SpriteVertex {
     Color32 color;
     float u = 0;
     float v = 0;
+
+    friend bool operator==(const SpriteVertex&, const SpriteVertex&) = default;
 };
 
 // Consecutive quads that share a texture: vertexCount vertices from firstVertex, four per quad. A run
@@ -29,6 +31,8 @@ struct SpriteRun {
     SpriteRef sprite;
     int firstVertex = 0;
     int vertexCount = 0;
+
+    friend bool operator==(const SpriteRun&, const SpriteRun&) = default;
 };
 
 // The world as the main camera sees it, as a renderer-independent draw list. Build collects every sprite
@@ -44,6 +48,9 @@ public:
     // the view height in world units (a size of 0 or less sees nothing). The view has no near or far plane.
     void Build(const Camera& camera, int viewWidth, int viewHeight);
     void Clear();
+    // Exchanges the draw lists with the caller's; the next Build writes over the buffers it got back, so a
+    // caller keeps a frame's lists without copying them.
+    void SwapLists(std::vector<SpriteVertex>& vertices, std::vector<SpriteRun>& runs);
 
     const std::vector<SpriteVertex>& vertices() const { return vertexList; }
     const std::vector<SpriteRun>& runs() const { return runList; }

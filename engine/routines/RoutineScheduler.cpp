@@ -1,5 +1,6 @@
 #include "engine/routines/RoutineScheduler.h"
 
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
@@ -124,6 +125,30 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.executing = true;
     state.coroutine.resume();
     state.executing = false;
+}
+
+void RoutineScheduler::ReportDemand() const {
+    for (const auto& state : routines) {
+        if (state->status != RoutineStatus::Running) {
+            continue;
+        }
+        switch (state->wait) {
+        case RoutineWait::NextFrame:
+        case RoutineWait::Condition:
+        case RoutineWait::EndOfFrame:
+            FrameDemand::NextFrame();
+            break;
+        case RoutineWait::GameSeconds:
+            FrameDemand::AfterGameSeconds(state->waitUntil - Time::timeAsDouble());
+            break;
+        case RoutineWait::RealSeconds:
+            FrameDemand::At(state->waitUntil);
+            break;
+        case RoutineWait::None:
+        case RoutineWait::OtherRoutine:
+            break;
+        }
+    }
 }
 
 std::size_t RoutineScheduler::runningCount() const {

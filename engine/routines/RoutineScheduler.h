@@ -42,6 +42,9 @@ public:
     void ResumeFrameWaits();
     void ResumeEndOfFrameWaits();
     void CollectEnded();
+    // Tells FrameDemand what the running routines wait for: the next frame, a condition or the end of a
+    // frame need frames; seconds of game or real time are due when they end.
+    void ReportDemand() const;
     // Frees every routine's frame, running or not.
     void Clear();
 

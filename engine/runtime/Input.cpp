@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -31,6 +32,10 @@ bool Input::GetKeyDown(Key key) {
 
 bool Input::GetKey(Key key) {
     return held[Index(key)];
+}
+
+bool Input::AnyKeyHeld() {
+    return std::any_of(held.begin(), held.end(), [](bool key) { return key; });
 }
 
 float Input::mouseScrollDelta() {

@@ -15,6 +15,7 @@ public:
     static bool GetKey(Key key);
     // Notches turned this frame; positive away from the player.
     static float mouseScrollDelta();
+    static bool AnyKeyHeld();
 
     static void PressKey(Key key);
     static void ReleaseKey(Key key);

@@ -1,6 +1,7 @@
 #include "engine/runtime/MainThread.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/runtime/FrameDemand.h"
 
 namespace engine {
 
@@ -21,9 +22,18 @@ const StaticReset reset(StaticReset::Stage::State, [] { MainThread::Clear(); });
 
 } // namespace
 
+// A loop asleep on a still screen wakes to run it.
 void MainThread::Post(std::function<void()> task) {
+    {
+        std::lock_guard lock(Mutex());
+        Queue().push_back(std::move(task));
+    }
+    FrameDemand::Wake();
+}
+
+bool MainThread::HasPending() {
     std::lock_guard lock(Mutex());
-    Queue().push_back(std::move(task));
+    return !Queue().empty();
 }
 
 void MainThread::RunPending() {

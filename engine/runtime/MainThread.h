@@ -14,6 +14,7 @@ public:
     // Runs the tasks posted so far; tasks posted while they run wait for the next frame.
     static void RunPending();
     static void Clear();
+    static bool HasPending();
 
 private:
     static std::mutex& Mutex();

@@ -21,6 +21,17 @@ void Time::BeginFrame(float elapsedRealSeconds) {
     current.delta = std::min(current.unscaledDelta, maximumDelta) * current.scale;
     current.realTime += current.unscaledDelta;
     current.gameTime += current.delta;
+    current.sinceLast = current.delta;
+    ++current.frames;
+}
+
+void Time::BeginFrameAfterSleep(float elapsedRealSeconds, float frameSeconds) {
+    const float elapsed = std::max(0.0f, elapsedRealSeconds);
+    current.unscaledDelta = std::min(elapsed, std::max(0.0f, frameSeconds));
+    current.delta = std::min(current.unscaledDelta, maximumDelta) * current.scale;
+    current.realTime += elapsed;
+    current.sinceLast = elapsed * current.scale;
+    current.gameTime += current.sinceLast;
     ++current.frames;
 }
 

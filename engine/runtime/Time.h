@@ -15,6 +15,10 @@ public:
     static double timeAsDouble() { return current.gameTime; }
     static double unscaledTimeAsDouble() { return current.realTime; }
     static int frameCount() { return current.frames; }
+    // Game seconds since the previous frame began: deltaTime, but for the first frame after the loop slept
+    // on a still screen, when it is the whole sleep. Timers count it, so they end on time across a sleep;
+    // movements step by deltaTime, which stays a normal frame's, so they do not jump.
+    static float sinceLastFrame() { return current.sinceLast; }
 
     static float timeScale() { return current.scale; }
     static void SetTimeScale(float value);
@@ -28,6 +32,8 @@ public:
 private:
     friend class Engine;
     static void BeginFrame(float elapsedRealSeconds);
+    // After a sleep: the clocks advance by the whole time slept, the frame's deltas by frameSeconds.
+    static void BeginFrameAfterSleep(float elapsedRealSeconds, float frameSeconds);
 
     // A fresh process's clock: nothing has run, at normal speed, unpaced. Read inline, since routines read
     // it for every wait in every frame; changed only in Time.cpp, beside its reset.
@@ -37,6 +43,7 @@ private:
         double gameTime = 0;
         double realTime = 0;
         int frames = 0;
+        float sinceLast = 0;
         float scale = 1;
         int targetRate = defaultTargetFrameRate;
     };

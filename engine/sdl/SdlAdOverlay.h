@@ -26,6 +26,7 @@ public:
 
     // Takes what the overlay shows for the frame; the frame and its captures draw that.
     void TakeView() { view = AdOverlay::Current(); }
+    const AdOverlay::View& taken() const { return view; }
     // Draws over a frame of the given size in drawing units, rasterising text at scale times that.
     void Draw(float width, float height, float scale);
     // True when the overlay took the event.

@@ -4,6 +4,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/rendering/Camera.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -58,9 +59,16 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options)
     }
     const PixelSize drawable = sdlWindow.drawableSize();
     Screen::SetSize(drawable.width, drawable.height);
+    // A loop asleep in SDL_WaitEventTimeout wakes on any event; this one carries nothing else.
+    FrameDemand::SetWakeHook([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
 }
 
 SdlBackend::~SdlBackend() {
+    FrameDemand::SetWakeHook(nullptr);
     if (text.hasFont()) {
         FontMetrics::Install(nullptr);
     }
@@ -122,6 +130,12 @@ std::optional<Key> SdlBackend::KeyOf(int key) {
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+        drawnFrame.Forget();
+        return;
     case SDL_WINDOWEVENT_MINIMIZED:
         minimized = true;
         break;
@@ -152,6 +166,7 @@ void SdlBackend::UpdatePause() {
 }
 
 void SdlBackend::Draw() {
+    drawnFrame.KeepLists(sprites);
     if (const Camera* camera = Camera::main()) {
         sprites.Build(*camera, Screen::width(), Screen::height());
         background = Color32::FromColor(camera->backgroundColor);
@@ -162,9 +177,17 @@ void SdlBackend::Draw() {
     }
     uiBatch.Build();
     adOverlay.TakeView();
+    if (!drawnFrame.Changes(sprites, background, uiBatch.items(), adOverlay.taken(), Screen::width(),
+                            Screen::height())) {
+        ++stillFrames;
+        return;
+    }
+    // The frame after a change may change again: a fade or a glide goes on without telling.
+    FrameDemand::NextFrame();
     RenderFrame(1, AdOverlayInCapture::Drawn);
     SDL_RenderPresent(sdlWindow.renderer());
     throttle.FramePresented();
+    ++drawnFrames;
 }
 
 void SdlBackend::EndOfFrame() {

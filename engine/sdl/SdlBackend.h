@@ -6,6 +6,7 @@
 #include "engine/runtime/FrameStages.h"
 #include "engine/runtime/Input.h"
 #include "engine/sdl/SdlAdOverlay.h"
+#include "engine/sdl/SdlDrawnFrame.h"
 #include "engine/sdl/SdlFrameThrottle.h"
 #include "engine/sdl/SdlPointerInput.h"
 #include "engine/sdl/SdlText.h"
@@ -52,7 +53,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 //                  engine laid them out with this backend's font metrics; over everything, the simulated
 //                  ad network's banner and full-screen ads (SdlAdOverlay), which take the input that lands
 //                  on them before the game does. Then the frame is presented, and the backend waits until
-//                  the frame before it is done (SdlFrameThrottle).
+//                  the frame before it is done (SdlFrameThrottle). A frame whose draw lists are those of
+//                  the frame on screen (SdlDrawnFrame) is not drawn at all, unless the window was exposed
+//                  or resized; a frame that changed asks for the next (FrameDemand).
 //   EndOfFrame:    the frame's screen captures, drawn again at their multiple of the size, with or without
 //                  the ad overlay as each asks, and saved as PNG (SdlPngFile: a symbolic link in a file's
 //                  place is refused); each one's result goes to its requester (engine::CaptureResult), and
@@ -73,6 +76,9 @@ public:
 
     SdlWindow& window() { return sdlWindow; }
     bool paused() const { return pauseSent; }
+    // Frames presented, and frames left undrawn because they would have drawn what is on screen.
+    int framesDrawn() const { return drawnFrames; }
+    int framesStill() const { return stillFrames; }
     // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer
     // at 1, off-screen at more), with or without the ad overlay, and read back as RGBA32 pixels; none, with
     // a logged error, when the renderer cannot make the surface or the target or read them.
@@ -102,6 +108,9 @@ private:
     SdlTextures textures;
     SdlText text;
     SdlAdOverlay adOverlay;
+    SdlDrawnFrame drawnFrame;
+    int drawnFrames = 0;
+    int stillFrames = 0;
     std::unique_ptr<SdlAudioDevice> audio;
     SdlPointerInput pointers;
     SpriteBatch sprites;

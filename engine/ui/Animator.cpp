@@ -1,6 +1,7 @@
 #include "engine/ui/Animator.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,6 +51,9 @@ void Animator::Update() {
     }
     elapsed += Time::deltaTime();
     Apply();
+    if (playing()) {
+        FrameDemand::NextFrame();
+    }
 }
 
 GameObject* Animator::TargetOf(const AnimationTrack& track) const {

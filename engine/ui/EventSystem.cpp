@@ -142,6 +142,17 @@ void EventSystem::Queue(Kind kind, Vector2 position, int pointerId) {
     queue.push_back({kind, position, pointerId});
 }
 
+bool EventSystem::AnyPointerPressed() {
+    {
+        std::lock_guard lock(queueMutex);
+        if (!queue.empty()) {
+            return true;
+        }
+    }
+    return std::any_of(pointers.begin(), pointers.end(),
+                       [](const PointerState& state) { return state.pressed; });
+}
+
 EventSystem::PointerState& EventSystem::StateOf(int pointerId) {
     for (PointerState& state : pointers) {
         if (state.pointerId == pointerId) {

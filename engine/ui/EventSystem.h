@@ -48,6 +48,8 @@ public:
     // Delivers the input queued so far; the engine calls it in the frame's input step.
     static void DispatchPending();
     static void Reset();
+    // A pointer is down, or input waits to be delivered.
+    static bool AnyPointerPressed();
 
 private:
     enum class Kind { Press, Move, Release };

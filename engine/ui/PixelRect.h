@@ -11,6 +11,8 @@ struct PixelRect {
 
     float right() const { return left + width; }
     float bottom() const { return top + height; }
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -118,6 +119,8 @@ void ScrollRect::Glide(float deltaTime) {
     const float moved = Move(distance);
     if (std::abs(moved - distance) > 1e-4f || std::abs(speed) < StopSpeed) {
         speed = 0;
+    } else {
+        FrameDemand::NextFrame();
     }
 }
 

@@ -17,6 +17,8 @@ struct TextLine {
     std::size_t begin = 0;
     std::size_t length = 0;
     PixelRect rect;
+
+    friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
 // Lays a Text out in a box, for the interface batch and for tests.

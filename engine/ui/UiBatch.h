@@ -23,6 +23,8 @@ struct TextureRect {
     float v = 0;
     float width = 1;
     float height = 1;
+
+    friend bool operator==(const TextureRect&, const TextureRect&) = default;
 };
 
 enum class UiItemKind { Quad, Text };
@@ -51,6 +53,8 @@ struct UiItem {
     std::string_view LineText(const TextLine& line) const {
         return std::string_view(text).substr(line.begin, line.length);
     }
+
+    friend bool operator==(const UiItem&, const UiItem&) = default;
 };
 
 // The interface as a renderer-independent draw list: the active root canvases in sortingOrder (scene

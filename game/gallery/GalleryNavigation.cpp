@@ -1,6 +1,7 @@
 #include "game/gallery/GalleryNavigation.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Time.h"
 
 namespace game {
@@ -45,6 +46,8 @@ void GalleryNavigation::Update() {
         content->anchoredPosition = {0, next};
         if (next - topPosition < 1) {
             scrolling = false;
+        } else {
+            engine::FrameDemand::NextFrame();
         }
     }
 }

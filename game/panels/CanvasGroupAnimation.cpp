@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 
@@ -34,6 +35,8 @@ void CanvasGroupAnimation::Update() {
         engine::Mathf::MoveTowards(canvasGroup.alpha, targetAlpha, engine::Time::deltaTime() * speed);
     if (canvasGroup.alpha == targetAlpha) {
         fadeFinished.Invoke();
+    } else {
+        engine::FrameDemand::NextFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/panels/UIController.h"
 
+#include "engine/runtime/FrameDemand.h"
 #include "game/core/SaveKeys.h"
 #include "game/picture/CreatePicture.h"
 
@@ -86,6 +87,7 @@ void UIController::NoteLanded(CanvasGroupAnimation& panel, float targetAlpha) {
     });
     if (panel.Group().alpha == targetAlpha) {
         landedPanels.emplace_back(&panel);
+        engine::FrameDemand::NextFrame();
     }
 }
 

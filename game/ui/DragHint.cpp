@@ -1,6 +1,7 @@
 #include "game/ui/DragHint.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Time.h"
 #include "game/gameplay/InputPanel.h"
 #include "game/gameplay/PictureRotate.h"
@@ -51,6 +52,7 @@ void DragHint::Update() {
     }
     Pose(std::fmod(time, strokeSeconds) / strokeSeconds);
     time += engine::Time::unscaledDeltaTime();
+    engine::FrameDemand::NextFrame();
 }
 
 // Only the first tutorial picture teaches the drag, and only while a drag can turn it.

@@ -1,5 +1,6 @@
 #include "game/ui/GameScreen.h"
 
+#include "engine/runtime/FrameDemand.h"
 #include "engine/runtime/Time.h"
 #include "game/ads/AdsManager.h"
 #include "game/gameplay/InputPanel.h"
@@ -85,7 +86,11 @@ void GameScreen::Update() {
     }
     UpdateHud();
     if (!pressed) {
-        idleTime += engine::Time::deltaTime();
+        // Timers count the whole time since the last frame, which a still screen may have slept through.
+        idleTime += engine::Time::sinceLastFrame();
+        if (idleTime <= hudShowDelay) {
+            engine::FrameDemand::AfterGameSeconds(hudShowDelay - idleTime);
+        }
     }
 }
 
@@ -95,11 +100,12 @@ bool GameScreen::UpdateHintTimer() {
     if (!hintTimerRunning || !HintsOffered()) {
         return false;
     }
-    hintTimer += engine::Time::deltaTime();
+    hintTimer += engine::Time::sinceLastFrame();
     if (hintTimer > hintDelay) {
         OfferHint();
         return true;
     }
+    engine::FrameDemand::AfterGameSeconds(hintDelay - hintTimer);
     return false;
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/GameScreen.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
+#include "engine/runtime/FrameDemand.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdmobBackground.h"
@@ -9,6 +11,8 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using game::GameScreen;
 using game::OutcomeKind;
@@ -91,6 +95,28 @@ struct HintOffer : ::testing::Test {
         return -1;
     }
 
+    // Steps as the frame loop does after an event: a frame, then a frame when one is asked for or something
+    // is due by then, else a sleep to the earliest time due. The frames it took until the offer was made, or
+    // -1 when it was not made or nothing was due.
+    int SleepingFramesUntilOffered(int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            const std::optional<double> due = engine::FrameDemand::nextDue();
+            const double sleep = due ? *due - engine::Time::unscaledTimeAsDouble() : 0;
+            if (frame == 1 || engine::FrameDemand::nextFrameNeeded() ||
+                (due && sleep <= scene.run.frameSeconds)) {
+                scene.run.Step();
+            } else if (due) {
+                scene.run.engine().StepAfterSleep(static_cast<float>(sleep), scene.run.frameSeconds);
+            } else {
+                return -1;
+            }
+            if (screen->hintOffered) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+
     void EarnReward() {
         service.Send(engine::AdFormat::Rewarded, ScriptedAdvertising::Callback::Rewarded);
         scene.run.Step();
@@ -113,6 +139,18 @@ TEST_F(HintOffer, ComesHintDelayAfterTheFirstPressWithTheHudFadingAtTheSameMomen
     scene.run.Step();
     EXPECT_GT(screen->hintOffer->Group().alpha, 0);
     EXPECT_LT(hudAlpha(), 1) << "the HUD fades out as the offer fades in";
+}
+
+// A level nobody touches sleeps between the HUD's fade and the offer, and each comes on time.
+TEST_F(HintOffer, ComesOnTimeWhenTheLoopSleepsAndTheHudShowsBeforeIt) {
+    service.Send(engine::AdFormat::Rewarded, ScriptedAdvertising::Callback::Loaded);
+    Tap();
+    const double tapped = engine::Time::timeAsDouble();
+    const int frames = SleepingFramesUntilOffered(300);
+    ASSERT_GT(frames, 0) << "nothing was due: the loop would have slept through the offer";
+    EXPECT_LT(frames, 120) << "the loop would not have slept";
+    EXPECT_NEAR(engine::Time::timeAsDouble() - tapped, screen->hintDelay, 2 * scene.run.frameSeconds);
+    EXPECT_GT(hudAlpha(), 0.9f) << "the HUD faded in while the player was idle, and fades out with the offer";
 }
 
 TEST_F(HintOffer, WaitsForAReadyAdAndComesInTheFrameOneIsReady) {
