@@ -1,8 +1,10 @@
 #include "app/Demo.h"
 
+#include "engine/core/NoFollowFile.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/AdOverlay.h"
+#include "engine/platform/DroppedFiles.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
@@ -20,11 +22,14 @@
 #include "game/gallery/Cell.h"
 #include "game/gallery/GalleryNavigation.h"
 #include "game/gallery/GroupsController.h"
+#include "game/gallery/ImportScreen.h"
+#include "game/gallery/MyPicturesSection.h"
 #include "game/gallery/PuzzleController.h"
 #include "game/gallery/PuzzlePreview.h"
 #include "game/gallery/PuzzleScreen.h"
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
+#include "game/import/PngEncoder.h"
 #include "game/panels/Notice.h"
 #include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
@@ -58,8 +63,9 @@ constexpr int MaxDragFrames = 5000;
 constexpr int TurningShotFrame = 4;
 // The pointer lifts and starts a new stroke from the middle before it comes this close to an edge.
 constexpr float EdgeMargin = 2;
-// Strokes that scroll the gallery to an element; the longest gallery takes a few.
-constexpr int MaxScrollStrokes = 20;
+// Strokes that scroll the gallery to an element; the player's own pictures, after every section, take the
+// most.
+constexpr int MaxScrollStrokes = 40;
 // A locked picture is tapped at most this many times, each asking for one rewarded ad.
 constexpr int MaxAdAttempts = 12;
 // The hint's turn takes about two seconds of game time.
@@ -141,6 +147,7 @@ engine::Routine DemoPlayer::Play() {
     co_await PlayWithHint();
     co_await ScrollGallery();
     co_await PlaySettings();
+    co_await PlayMyPicture();
     // The last screenshot is written at the end of this frame; Update learns of it in the next.
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
@@ -463,6 +470,58 @@ engine::Routine DemoPlayer::PlayPicture(std::string name, bool takeHint) {
     co_await WaitUntilShown(game::UIController::Instance().winPanel, "the win screen after " + name);
     ++solved;
     Capture(name + "-solved");
+}
+
+// An image as a player's photo might be, made here so the demo needs no file of its own: an evening sky
+// getting lighter towards the hills, a low sun, a house with a lit window, more colours than a picture
+// keeps. It is dropped as a file onto the game, previewed at the small size, kept, and played from its cell.
+engine::Routine DemoPlayer::PlayMyPicture() {
+    game::RgbaImage photo(240, 180);
+    for (int y = 0; y < photo.height; ++y) {
+        for (int x = 0; x < photo.width; ++x) {
+            const int sunX = x - 170, sunY = y - 70;
+            const bool sun = sunX * sunX + sunY * sunY < 500;
+            const bool hill = y > 120 + (x - 100) * (x - 100) / 400;
+            const bool house = x > 50 && x < 110 && y > 95 && y < 140;
+            const bool roof = y <= 95 && y > 65 && std::abs(x - 80) < (y - 65) + 5;
+            const bool window = x > 70 && x < 90 && y > 105 && y < 122;
+            const auto shade = static_cast<std::uint8_t>(y / 2);
+            photo.At(x, y) = window  ? engine::Color32{255, 230, 120, 255}
+                             : house ? engine::Color32{200, 120, 90, 255}
+                             : roof  ? engine::Color32{120, 50, 50, 255}
+                             : sun   ? engine::Color32{255, 200, 80, 255}
+                             : hill  ? engine::Color32{static_cast<std::uint8_t>(40 + x / 8),
+                                                      static_cast<std::uint8_t>(110 + shade / 3), 60, 255}
+                                     : engine::Color32{static_cast<std::uint8_t>(70 + shade),
+                                                      static_cast<std::uint8_t>(90 + shade), 200, 255};
+        }
+    }
+    const std::filesystem::path file = screenshotFolder.parent_path() / "demo-photo.png";
+    if (const std::string error = engine::NoFollowFile::Replace(file, game::PngEncoder::Encode(photo));
+        !error.empty()) {
+        co_await Fail("cannot write the demo's image " + file.string() + ": " + error);
+    }
+    engine::DroppedFiles::Push(file);
+    game::ImportScreen& import = game::ImportScreen::Instance();
+    co_await WaitUntilShown(import.panel, "the preview of the dropped image");
+    TapOn(*import.sizeButtons[0]->gameObject());
+    co_await engine::WaitForSecondsRealtime{0.2f};
+    Capture("14-import-preview");
+    TapOn(*import.keepButton->gameObject());
+    game::UIController& ui = game::UIController::Instance();
+    co_await WaitUntilShown(ui.galleryPanel, "the gallery after keeping the picture");
+    game::MyPicturesSection& section = game::MyPicturesSection::Instance();
+    if (section.pictureCount() != 1) {
+        co_await Fail("the kept picture is not in the gallery's section of the player's pictures");
+    }
+    engine::Ref<game::MyPictureCell> cell = section.cells.front();
+    co_await ScrollToMiddle(*cell->gameObject());
+    co_await engine::WaitForSecondsRealtime{0.3f};
+    Capture("14-my-pictures");
+    TapOn(*cell->gameObject());
+    co_await PlayPicture("14-my-picture");
+    TapOn(*game::WinScreen::Instance().continueButton->gameObject());
+    co_await WaitUntilShown(ui.galleryPanel, "the gallery after the player's picture");
 }
 
 // Fades are in game time and the demo runs unpaced, so a panel is waited for by the state it ends in.

@@ -56,6 +56,7 @@ private:
     engine::Routine PlayPuzzleSet();
     engine::Routine ScrollGallery();
     engine::Routine PlaySettings();
+    engine::Routine PlayMyPicture();
     engine::Routine ScrollToMiddle(const engine::GameObject& element);
     engine::Routine ShareFromWinScreen();
     engine::Routine UnlockPicture();

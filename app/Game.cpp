@@ -7,6 +7,7 @@
 #include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/DesktopAdvertising.h"
 #include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/platform/DroppedFiles.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/sdl/SdlBackend.h"
@@ -235,6 +236,9 @@ int Game::Run() {
     } catch (const std::runtime_error& error) {
         std::cerr << "pixel-cloud: " << error.what() << "\n";
         return 1;
+    }
+    if (options.importFile) {
+        engine::DroppedFiles::Push(*options.importFile);
     }
     if (options.clearPrefs) {
         game::LumivaroLogoScript::ClearPrefs();

@@ -89,6 +89,11 @@ void ReadValue(const std::string& option, const std::string& value, Options& opt
         options.screenshots = ReadFolder(option, value);
     } else if (option == "--picture") {
         options.picture = ReadPicture(option, value);
+    } else if (option == "--import") {
+        if (value.empty()) {
+            throw OptionFault{option + " needs an image file, not an empty name"};
+        }
+        options.importFile = value;
     } else {
         options.frames = ReadCount(option, value, INT_MAX);
     }
@@ -107,7 +112,7 @@ bool& Switch(std::string_view option, Options& options) {
 
 bool TakesValue(std::string_view option) {
     return option == "--data-dir" || option == "--lang" || option == "--seed" || option == "--window" ||
-           option == "--screenshots" || option == "--frames" || option == "--picture";
+           option == "--screenshots" || option == "--frames" || option == "--picture" || option == "--import";
 }
 
 } // namespace
@@ -156,6 +161,8 @@ std::string Usage() {
            "  --picture SOURCE:N open picture N of the gallery, tutorial or puzzle database at once, past "
            "the\n"
            "                     first screens (gallery:3, tutorial:0, puzzle:2), to try a picture out\n"
+           "  --import FILE      make a picture of your own from a PNG or JPEG image once the gallery is\n"
+           "                     in view (dropping the file onto the window does the same)\n"
            "  --clear-prefs      delete every saved value in the data folder before the game starts, so\n"
            "                     it starts as it does the first time\n"
            "  --frames N         stop after N frames\n"

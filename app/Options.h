@@ -23,6 +23,8 @@ struct Options {
     bool clearPrefs = false;
     std::optional<std::filesystem::path> screenshots;
     std::optional<game::PictureChoice> picture;
+    // An image to make a picture of, offered as soon as the gallery is in view.
+    std::optional<std::filesystem::path> importFile;
     // 0: no limit.
     int frames = 0;
     bool help = false;

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/SdlImageDecoder.h"
 #include "app/SpriteDecoding.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/platform/Addresses.h"
@@ -44,6 +45,7 @@ game::DataResult Startup::Load() {
     game::DataResult loaded = game::SceneSettings::Load(contentFolder / "settings.json", settings);
     if (loaded.ok) {
         loaded = game::MainScene::LoadContent(contentFolder, DecodeSprite, mainContent);
+        mainContent.decodeImage = SdlImageDecoder::Decode;
     }
     if (loaded.ok) {
         loaded = game::SplashScene::CheckContent(contentFolder, DecodeSprite);
@@ -68,6 +70,7 @@ void Startup::InstallServices(StartupPlatform& platform) {
     services->InstallAdvertising(MakeAdvertising(settings, platform));
     engine::Addresses::SetOpener(platform.addressOpener(settings.OpenedAddresses()));
     engine::Android::SetBridge(std::move(platform.androidBridge));
+    mainContent.openFilePicker = std::move(platform.openFilePicker);
 }
 
 void Startup::StartScenes(std::optional<game::PictureChoice> startLevel) {

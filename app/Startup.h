@@ -38,6 +38,8 @@ struct StartupPlatform {
     std::unique_ptr<engine::AndroidBridge> androidBridge;
     // Whether the loop paces itself to the settings' targetFrameRate; unpaced, it runs as fast as it can.
     bool paced = true;
+    // Opens the platform's picker of an image to import; none where images come only dropped or named.
+    std::function<void()> openFilePicker;
 };
 
 // The start of the game, the same for the desktop (Game::Run) and the browser (web::WebGame), in three steps
@@ -45,11 +47,12 @@ struct StartupPlatform {
 //   Load         reads contentFolder/settings.json and the shipped content (the three databases, the texts,
 //                the gallery's layout, every interface and splash sprite decoded, the music, the click and
 //                the logo's sound) and checks them. Nothing is written yet, so a fault leaves no data
-//                folder behind.
+//                folder behind. The player's images will be decoded with SDL_image (SdlImageDecoder).
 //   StartRun     the run's services on the entry's platform: the data folder locked (engine::RunServices),
 //                the seed and the language, the analytics client (with the settings' event file), the
 //                simulated ad network with every ad setting and the platform's thread, the address opener
-//                of the configured addresses, the Android bridge, and the frame rate. One log line says
+//                of the configured addresses, the Android bridge, the file picker, and the frame rate. One
+//                log line says
 //                which folder, seed and language the run has.
 //   StartScenes  the splash and then the main scene, in that build order and both from the whole settings,
 //                and the splash loaded; with a start level the main scene is loaded at once and opens it.

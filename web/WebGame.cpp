@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+// The page's file dialog for an image to import (pick-image.js).
+extern "C" void pixel_cloud_pick_image();
+
 namespace web {
 
 namespace {
@@ -49,6 +52,7 @@ app::StartupPlatform PagePlatform() {
         return std::make_unique<WebAddressOpener>(std::move(addresses));
     };
     platform.androidBridge = std::make_unique<WebAndroidBridge>();
+    platform.openFilePicker = [] { pixel_cloud_pick_image(); };
     return platform;
 }
 

@@ -1,5 +1,7 @@
 #include "web/WebGame.h"
 
+#include "engine/platform/DroppedFiles.h"
+
 #include <emscripten.h>
 
 namespace {
@@ -17,6 +19,11 @@ void RunFrame(void*) {
 } // namespace
 
 extern "C" {
+
+// The image the player picked in the page's dialog (pick-image.js), in the module's file system.
+EMSCRIPTEN_KEEPALIVE void pixel_cloud_import_file(const char* file) {
+    engine::DroppedFiles::Push(file);
+}
 
 // The page's hand-over of the game to another tab (one-tab.js).
 EMSCRIPTEN_KEEPALIVE void pixel_cloud_stop() {

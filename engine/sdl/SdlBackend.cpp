@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/DroppedFiles.h"
 #include "engine/rendering/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/FrameDemand.h"
@@ -105,6 +106,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                                                                       : event.wheel.preciseY);
     } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == sdlWindow.windowId()) {
         HandleWindowEvent(event);
+    } else if (event.type == SDL_DROPFILE) {
+        DroppedFiles::Push(event.drop.file);
+        SDL_free(event.drop.file);
     }
 }
 

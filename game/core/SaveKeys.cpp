@@ -29,6 +29,11 @@ float Read(const std::string& name, KeyScope scope, float defaultValue) {
                                        : KeyValueStore::GetFloat(name, defaultValue);
 }
 
+std::string Read(const std::string& name, KeyScope scope, const std::string& defaultValue) {
+    return scope == KeyScope::Prefixed ? SaveManager::GetString(name, defaultValue)
+                                       : KeyValueStore::GetString(name, defaultValue);
+}
+
 void Write(const std::string& name, KeyScope scope, int value) {
     if (scope == KeyScope::Prefixed) {
         SaveManager::Set(name, value);
@@ -42,6 +47,14 @@ void Write(const std::string& name, KeyScope scope, float value) {
         SaveManager::Set(name, value);
     } else {
         KeyValueStore::SetFloat(name, value);
+    }
+}
+
+void Write(const std::string& name, KeyScope scope, const std::string& value) {
+    if (scope == KeyScope::Prefixed) {
+        SaveManager::Set(name, value);
+    } else {
+        KeyValueStore::SetString(name, value);
     }
 }
 
@@ -59,6 +72,14 @@ template <class T> bool SaveKey<T>::IsSet() const {
     return keyScope == KeyScope::Prefixed ? SaveManager::HasKey(keyName) : KeyValueStore::HasKey(keyName);
 }
 
+template <class T> void SaveKey<T>::Delete() const {
+    if (keyScope == KeyScope::Prefixed) {
+        SaveManager::DeleteKey(keyName);
+    } else {
+        KeyValueStore::DeleteKey(keyName);
+    }
+}
+
 template <class T> SaveKey<T> SaveKeyPattern<T>::At(int first) const {
     return {Filled(pattern, "{0}", first), keyDefault, keyScope};
 }
@@ -69,7 +90,9 @@ template <class T> SaveKey<T> SaveKeyPattern<T>::At(int first, int second) const
 
 template class SaveKey<int>;
 template class SaveKey<float>;
+template class SaveKey<std::string>;
 template class SaveKeyPattern<int>;
+template class SaveKeyPattern<std::string>;
 
 int SaturatingIncrement(int count) {
     return count == INT_MAX ? count : count + 1;

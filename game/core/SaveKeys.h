@@ -25,6 +25,7 @@ public:
     T Get(T defaultValue) const;
     void Set(T value) const;
     bool IsSet() const;
+    void Delete() const;
 
 private:
     std::string keyName;
@@ -76,6 +77,12 @@ inline const SaveKey<int> LevelRate{"LevelRate", 6, KeyScope::Prefixed};
 // The sound and music switches, 1 on and 0 off.
 inline const SaveKey<int> Sound{"Sound", 1, KeyScope::Prefixed};
 inline const SaveKey<int> Music{"Music", 1, KeyScope::Prefixed};
+// The player's own pictures (game/import/MyPictures.h): each one's record under its id, 1 once it is
+// solved, and the list of those kept with the id the next one gets ("7:1 2 5"). Ids are never reused, so
+// no key of a deleted picture is met again.
+inline const SaveKeyPattern<std::string> MyPictureRecord{"MyPicture{0}", "", KeyScope::Prefixed};
+inline const SaveKeyPattern<int> MyPictureComplete{"MyPicture{0}Complete", 0, KeyScope::Prefixed};
+inline const SaveKey<std::string> MyPictureList{"MyPictures", "", KeyScope::Prefixed};
 // 1 once a picture has been built since installation.
 inline const SaveKey<int> FirstTry{"FirstTry", 0, KeyScope::Bare};
 // Pictures solved in the current run (-1 before the first run), and ever.

@@ -7,11 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/SaveKeys.h"
-#include "game/gameplay/PictureRotate.h"
-#include "game/panels/UIController.h"
-#include "game/picture/CreatePicture.h"
+#include "game/gallery/GalleryLevels.h"
 #include "game/picture/DataBaseGetter.h"
-#include "game/ui/GameScreen.h"
 
 namespace game {
 
@@ -39,32 +36,12 @@ void Cell::OnCellTapped() {
     }
 }
 
-// The build routine belongs to the cell; the gallery panel stays active while faded out, so it runs to
-// its end. The previous level's picture goes first: a tap while the gallery fades in comes before its
-// teardown.
 void Cell::PlayPicture() {
-    LevelStart level(DataBaseGetter::Instance().galleryDatabase, pictureIndex, OutcomeKind::Gallery);
-    level.cell = this;
-    PictureRotate::Instance().StartLevel(*this, std::move(level));
-    UIController& ui = UIController::Instance();
-    ui.HidePanel(*ui.galleryPanel,
-                 {[] { UIController::Instance().ShowPanel(*UIController::Instance().gamePanel); },
-                  [] { GameScreen::Instance().EnterGame(OutcomeKind::Gallery); }});
+    GalleryLevels::Play(*this, DataBaseGetter::Instance().galleryDatabase, pictureIndex);
 }
 
-// The finished picture, built flat and coloured, faces the viewer at the first solution.
 void Cell::ShowFinishedPicture() {
-    CreatePicture& builder = CreatePicture::Instance();
-    builder.ClearPicture();
-    StartRoutine(builder.BuildPicture(*DataBaseGetter::Instance().galleryDatabase, pictureIndex, true, 0, 0));
-    PictureRotate& rotate = PictureRotate::Instance();
-    const engine::Vector2 front =
-        rotate.targetAngles.empty() ? engine::Vector2{} : rotate.targetAngles.front();
-    builder.ResetPixelRotations({front.x, front.y, 0});
-    rotate.SetRotation({front.x, front.y, 0});
-    UIController& ui = UIController::Instance();
-    ui.HidePanel(*ui.galleryPanel,
-                 {[] { UIController::Instance().ShowPanel(*UIController::Instance().winPanel); }});
+    GalleryLevels::ShowFinished(*this, *DataBaseGetter::Instance().galleryDatabase, pictureIndex);
 }
 
 void Cell::OnUnlockAdWatched() {

@@ -1,7 +1,10 @@
 #include "game/gallery/GalleryGrid.h"
 
+#include "engine/objects/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace game {
 
@@ -16,6 +19,18 @@ constexpr float HeadingRow = GalleryGrid::HeadingHeight + 2 * HeadingInset;
 void Place(engine::RectTransform& element, engine::Vector2 topLeft, engine::Vector2 size) {
     element.anchoredPosition = {topLeft.x, -topLeft.y};
     element.sizeDelta = size;
+}
+
+// A cell row's elements that take a place: the active ones. The player's own pictures keep a cell for each
+// picture they may keep and show only those in use.
+std::vector<engine::RectTransform*> Placed(const GalleryRow& row) {
+    std::vector<engine::RectTransform*> placed;
+    for (const engine::Ref<engine::RectTransform>& element : row.elements) {
+        if (element && element->gameObject()->activeSelf()) {
+            placed.push_back(element.get());
+        }
+    }
+    return placed;
 }
 
 int Lines(std::size_t count, int perLine) {
@@ -55,7 +70,7 @@ int GalleryGrid::ColumnsForViewport() const {
     std::size_t longest = 0;
     for (const GalleryRow& row : rows) {
         if (row.kind == GalleryRow::Kind::Cells) {
-            longest = std::max(longest, row.elements.size());
+            longest = std::max(longest, Placed(row).size());
         }
     }
     return ColumnsFor(viewport->CanvasRect().width, static_cast<int>(longest));
@@ -112,16 +127,14 @@ float GalleryGrid::PlacePreviews(const GalleryRow& row, float top, float width) 
 }
 
 float GalleryGrid::PlaceCells(const GalleryRow& row, float top) const {
-    for (std::size_t i = 0; i < row.elements.size(); ++i) {
-        if (row.elements[i]) {
-            const int column = static_cast<int>(i) % arranged;
-            const int line = static_cast<int>(i) / arranged;
-            Place(*row.elements[i],
-                  {Gap + static_cast<float>(column) * Pitch, top + static_cast<float>(line) * Pitch},
-                  {CellSide, CellSide});
-        }
+    const std::vector<engine::RectTransform*> placed = Placed(row);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int column = static_cast<int>(i) % arranged;
+        const int line = static_cast<int>(i) / arranged;
+        Place(*placed[i], {Gap + static_cast<float>(column) * Pitch, top + static_cast<float>(line) * Pitch},
+              {CellSide, CellSide});
     }
-    return top + static_cast<float>(Lines(row.elements.size(), arranged)) * Pitch + Gap;
+    return top + static_cast<float>(Lines(placed.size(), arranged)) * Pitch + Gap;
 }
 
 } // namespace game

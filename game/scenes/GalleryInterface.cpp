@@ -14,13 +14,19 @@
 #include "game/gallery/GalleryNavigation.h"
 #include "game/gallery/GalleryPosition.h"
 #include "game/gallery/GroupsController.h"
+#include "game/gallery/ImportScreen.h"
+#include "game/gallery/MyPictureCell.h"
+#include "game/gallery/MyPicturesSection.h"
 #include "game/gallery/PuzzleController.h"
 #include "game/gallery/PuzzlePreview.h"
 #include "game/gallery/PuzzleScreen.h"
+#include "game/import/ImportedPicture.h"
+#include "game/import/MyPictures.h"
 #include "game/panels/UIController.h"
 #include "game/settings/LocalizationKeys.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 
@@ -196,6 +202,50 @@ engine::Button* AddBackToTop(Transform* header, const InterfaceKit& kit, engine:
     return button;
 }
 
+// The add button's card, at the head of the section's cells.
+engine::Button* AddImportCard(Transform* content, const InterfaceKit& kit) {
+    GameObject* object = kit.Element("Add a picture", content, InGrid);
+    kit.Card(object, Theme::Accent)->sprite = kit.button;
+    kit.Icon("Plus", object->transform(), {Centre, {0, 40}, {120, 120}}, kit.plus, Theme::Card);
+    kit.LocalizedLabel("Text", object->transform(), {Centre, {0, -80}, {260, 80}}, Keys::ImportAdd,
+                       Theme::BodySize, Theme::Card);
+    return object->AddComponent<engine::Button>();
+}
+
+// The picture over the cell, faint with a play mark until solved, and a delete button in its corner.
+MyPictureCell* AddMyPictureCell(Transform* content, const InterfaceKit& kit, int place) {
+    GameObject* object = kit.Element("My picture " + std::to_string(place), content, InGrid);
+    kit.Card(object, Theme::Card)->sprite = kit.button;
+    object->AddComponent<engine::Button>();
+    auto* cell = object->AddComponent<MyPictureCell>();
+    cell->picture = kit.Icon("Picture", object->transform(), {Centre, {0, 6}, {CellSide - 60, CellSide - 60}},
+                             nullptr, Theme::Card);
+    cell->playMark =
+        kit.Icon("Play", object->transform(), {Centre, {0, 6}, {90, 90}}, kit.play, Theme::Accent)
+            ->gameObject();
+    cell->deleteButton =
+        kit.IconButton("Delete", object->transform(), {TopRight, {-10, -10}, {90, 90}}, kit.close);
+    object->SetActive(false);
+    return cell;
+}
+
+// The section after the shipped ones, outside their numbering, with its own database.
+void AddMyPictures(Transform* content, const InterfaceKit& kit, GalleryGrid& grid) {
+    AddHeading(content, kit, "My pictures title", Keys::MyPictures, grid);
+    auto* section = GameObject::Create("MyPicturesSection")->AddComponent<MyPicturesSection>();
+    section->database = GameObject::Create("MyPicturesDataBase")->AddComponent<PictureDataBase>();
+    section->grid = &grid;
+    engine::Button* add = AddImportCard(content, kit);
+    section->addButton = add;
+    GalleryRow cells{GalleryRow::Kind::Cells, {Layout(add->gameObject())}};
+    for (int place = 0; place < MyPictures::MaxPictures; ++place) {
+        MyPictureCell* cell = AddMyPictureCell(content, kit, place);
+        section->cells.emplace_back(cell);
+        cells.elements.emplace_back(Layout(cell->gameObject()));
+    }
+    grid.rows.push_back(std::move(cells));
+}
+
 CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, const GalleryLayout& layout,
                                  const PictureDataBase& gallery,
                                  const std::vector<engine::SpriteRef>& setPictures,
@@ -224,6 +274,7 @@ CanvasGroupAnimation* AddGallery(Transform* canvas, const InterfaceKit& kit, con
         groups->groups.emplace_back(AddSection(content, kit, section, first, gallery, *grid));
         first += section.pictures;
     }
+    AddMyPictures(content, kit, *grid);
 
     // The grid gives the header its width.
     GameObject* header = kit.Element("Header", panel->transform(), {Top, {}, {0, Header}});
@@ -291,6 +342,58 @@ CanvasGroupAnimation* AddPuzzleScreen(Transform* canvas, const InterfaceKit& kit
     return panel;
 }
 
+// The picture above its size in squares, the sizes to pick in a row under it, then Keep and Cancel.
+ImportScreen* AddImportScreen(Transform* canvas, const InterfaceKit& kit, engine::Button*& cancel) {
+    CanvasGroupAnimation* panel = kit.Panel("ImportPanel", canvas, 0);
+    kit.Fill(panel->gameObject(), Theme::Paper);
+    auto* screen = panel->gameObject()->AddComponent<ImportScreen>();
+    screen->panel = panel;
+    kit.LocalizedLabel("Title", panel->transform(), {Top, {0, -90}, {900, 120}}, Keys::ImportTitle,
+                       Theme::TitleSize, Theme::Ink);
+    GameObject* frame = kit.Element("Frame", panel->transform(), {Top, {0, -220}, {700, 700}});
+    kit.Card(frame, Theme::Card);
+    screen->previewSide = 620;
+    screen->preview = kit.Icon("Preview", frame->transform(), {Centre, {}, {620, 620}}, nullptr, Theme::Card);
+    // From the foot up, so that the buttons stay clear of each other on a short screen.
+    const float foot = kit.footSpace;
+    screen->sizeLabel = kit.Label("Size", panel->transform(), {Bottom, {0, 610 + foot}, {600, 70}}, "",
+                                  Theme::BodySize, Theme::SoftInk);
+    const std::array<const char*, 3> sizeKeys{Keys::ImportSmall, Keys::ImportMedium, Keys::ImportLarge};
+    for (std::size_t size = 0; size < sizeKeys.size(); ++size) {
+        screen->sizeButtons[size] =
+            kit.LocalizedButton(std::string("Size ") + sizeKeys[size], panel->transform(),
+                                {Bottom, {(static_cast<float>(size) - 1) * 300, 440 + foot}, {280, 150}},
+                                sizeKeys[size], ButtonStyle::Secondary);
+    }
+    screen->chosenSizeColor = Theme::Accent;
+    screen->otherSizeColor = Theme::Secondary;
+    screen->keepButton =
+        kit.LocalizedButton("Keep", panel->transform(), {Bottom, {0, 250 + foot}, {640, 160}},
+                            Keys::ImportKeep, ButtonStyle::Primary);
+    cancel = kit.LocalizedButton("Cancel", panel->transform(), {Bottom, {0, 70 + foot}, {640, 150}},
+                                 Keys::ImportCancel, ButtonStyle::Secondary);
+    screen->cancelButton = cancel;
+    return screen;
+}
+
+CanvasGroupAnimation* AddDeleteQuestion(Transform* canvas, const InterfaceKit& kit, engine::Button*& keep) {
+    CanvasGroupAnimation* panel = kit.Panel("DeletePanel", canvas, 0);
+    kit.Fill(panel->gameObject(), Theme::Shade);
+    GameObject* card = kit.Element("Card", panel->transform(), {Centre, {}, {920, 620}});
+    kit.Card(card, Theme::Card);
+    kit.LocalizedLabel("Title", card->transform(), {Top, {0, -70}, {820, 120}}, Keys::DeleteTitle,
+                       Theme::HeadingSize, Theme::Ink);
+    MyPicturesSection& section = MyPicturesSection::Instance();
+    section.deletePanel = panel;
+    section.confirmDeleteButton =
+        kit.LocalizedButton("Delete", card->transform(), {Bottom, {0, 230}, {640, 160}}, Keys::DeleteConfirm,
+                            ButtonStyle::Primary);
+    keep = kit.LocalizedButton("Keep it", card->transform(), {Bottom, {0, 50}, {640, 150}}, Keys::DeleteKeep,
+                               ButtonStyle::Secondary);
+    section.keepButton = keep;
+    return panel;
+}
+
 } // namespace
 
 GalleryScreens GalleryInterface::Build(Transform* canvas, const InterfaceKit& kit,
@@ -306,6 +409,8 @@ GalleryScreens GalleryInterface::Build(Transform* canvas, const InterfaceKit& ki
     GalleryScreens screens;
     screens.gallery = AddGallery(canvas, kit, layout, gallery, setPictures, screens.settings);
     screens.puzzle = AddPuzzleScreen(canvas, kit, layout, puzzle, screens.puzzleBack);
+    screens.import = AddImportScreen(canvas, kit, screens.importCancel);
+    screens.deleteQuestion = AddDeleteQuestion(canvas, kit, screens.deleteKeep);
     return screens;
 }
 

@@ -335,6 +335,7 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
         GalleryInterface::Build(canvas, kit, layout, galleryPictures, puzzlePictures);
     screens.gallery = gallery.gallery;
     screens.puzzle = gallery.puzzle;
+    gallery.import->notice = notice;
     const SettingsScreen settingsScreen = SettingsInterface::Build(canvas, kit, settings, *gallery.settings);
     engine::Button* rateLater = nullptr;
     AddRatePanel(canvas, kit, settings, screens.rate, rateLater);
@@ -365,6 +366,8 @@ void MainInterface::Build(const SceneSettings& settings, const InterfaceKit& kit
                      {settingsScreen.panel, settingsScreen.close},
                      {screens.win, nullptr},
                      {screens.puzzle, gallery.puzzleBack},
+                     {gallery.deleteQuestion, gallery.deleteKeep},
+                     {gallery.import->panel, gallery.importCancel},
                      {screens.gallery, nullptr},
                      {screens.game, home}};
 }

@@ -6,6 +6,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "game/ads/AdmobBackground.h"
 #include "game/core/SaveManager.h"
+#include "game/gallery/ImportScreen.h"
 #include "game/gameplay/DepthCue.h"
 #include "game/gameplay/LevelProgress.h"
 #include "game/gameplay/PictureRotate.h"
@@ -292,6 +293,9 @@ void MainScene::Build(const SceneSettings& settings, const MainSceneContent& con
                         : 0;
     MainInterface::Build(settings, kit, content.layout, *databases.galleryDatabase, *databases.puzzleDatabase,
                          TitlesOf(databases, content));
+    ImportScreen& import = ImportScreen::Instance();
+    import.decoder = content.decodeImage;
+    import.openFilePicker = content.openFilePicker;
     SettingsInterface::AddAudio(content.folder);
     if (content.startLevel) {
         GameObject::Create("LevelShortcut")->AddComponent<LevelShortcut>()->choice = *content.startLevel;

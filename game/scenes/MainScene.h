@@ -3,6 +3,7 @@
 #include "game/core/DataResult.h"
 #include "game/gallery/GalleryLayout.h"
 #include "game/gallery/LevelShortcut.h"
+#include "game/import/ImageDecoder.h"
 #include "game/picture/Palette.h"
 #include "game/settings/LocalizationBase.h"
 #include "game/settings/SceneSettings.h"
@@ -32,6 +33,10 @@ struct MainSceneContent {
     GalleryLayout layout;
     // A picture whose level opens at once, past the first screens; none for the game as players meet it.
     std::optional<PictureChoice> startLevel;
+    // The platform's decoder of the player's images, and its file picker, if it has one
+    // (game/gallery/ImportScreen.h).
+    ImageDecoder decodeImage;
+    std::function<void()> openFilePicker;
 };
 
 // Whether a sprite file decodes as an image: success, or the decoder's reason. The game has no image
@@ -51,6 +56,7 @@ using SpriteCheck = std::function<DataResult(const std::filesystem::path& sprite
 //   LevelProgress      completion counting and the rate prompt
 //   AdmobBackground    the ad facade with its ids, which moves to the scene that survives loads
 //   LevelShortcut      with a start level only: opens it at once
+// The import screen gets the content's decoder and file picker.
 class MainScene {
 public:
     static constexpr const char* Name = "Main";

@@ -54,6 +54,27 @@ inline constexpr const char* PuzzleSets = "PUZZLE_SETS";
 inline constexpr const char* SetIncomplete = "SET_INCOMPLETE";
 inline constexpr const char* Play = "PLAY";
 inline constexpr const char* Collected = "COLLECTED";
+// My pictures: the section, the import panel, its refusals and the delete question
+inline constexpr const char* MyPictures = "MY_PICTURES";
+inline constexpr const char* ImportAdd = "IMPORT_ADD";
+inline constexpr const char* ImportTitle = "IMPORT_TITLE";
+inline constexpr const char* ImportKeep = "IMPORT_KEEP";
+inline constexpr const char* ImportCancel = "IMPORT_CANCEL";
+inline constexpr const char* ImportSmall = "IMPORT_SMALL";
+inline constexpr const char* ImportMedium = "IMPORT_MEDIUM";
+inline constexpr const char* ImportLarge = "IMPORT_LARGE";
+inline constexpr const char* ImportDropHint = "IMPORT_DROP_HINT";
+inline constexpr const char* ImportNotAnImage = "IMPORT_NOT_AN_IMAGE";
+inline constexpr const char* ImportDamaged = "IMPORT_DAMAGED";
+inline constexpr const char* ImportTooLarge = "IMPORT_TOO_LARGE";
+inline constexpr const char* ImportAnimated = "IMPORT_ANIMATED";
+inline constexpr const char* ImportTransparent = "IMPORT_TRANSPARENT";
+inline constexpr const char* ImportSingleColour = "IMPORT_SINGLE_COLOUR";
+inline constexpr const char* ImportLimitReached = "IMPORT_LIMIT_REACHED";
+inline constexpr const char* ImportStoreFull = "IMPORT_STORE_FULL";
+inline constexpr const char* DeleteTitle = "DELETE_TITLE";
+inline constexpr const char* DeleteConfirm = "DELETE_CONFIRM";
+inline constexpr const char* DeleteKeep = "DELETE_KEEP";
 // Settings panel
 inline constexpr const char* SettingsTitle = "SETTINGS_TITLE";
 inline constexpr const char* SettingsSound = "SETTINGS_SOUND";
@@ -104,7 +125,27 @@ inline constexpr std::array All{StudioName,
                                 SettingsCommunity,
                                 SettingsNews,
                                 SettingsMoreGames,
-                                SettingsPrivacy};
+                                SettingsPrivacy,
+                                MyPictures,
+                                ImportAdd,
+                                ImportTitle,
+                                ImportKeep,
+                                ImportCancel,
+                                ImportSmall,
+                                ImportMedium,
+                                ImportLarge,
+                                ImportDropHint,
+                                ImportNotAnImage,
+                                ImportDamaged,
+                                ImportTooLarge,
+                                ImportAnimated,
+                                ImportTransparent,
+                                ImportSingleColour,
+                                ImportLimitReached,
+                                ImportStoreFull,
+                                DeleteTitle,
+                                DeleteConfirm,
+                                DeleteKeep};
 
 // The keys of All that no entry of the table has, in the order of All.
 std::vector<std::string> MissingFrom(const std::vector<LocElement>& texts);

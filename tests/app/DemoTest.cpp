@@ -37,14 +37,15 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
     EXPECT_NE(output.find(", language " + GetParam() + "\n"), NotFound) << output;
     const std::filesystem::path data = folder.path() / "data";
     EXPECT_NE(output.find("Screenshots: " + (data / "screenshots").string() + "\n"), NotFound) << output;
-    EXPECT_NE(output.find("Demo: 6 pictures solved"), NotFound) << output;
+    EXPECT_NE(output.find("Demo: 7 pictures solved"), NotFound) << output;
     const std::vector<std::filesystem::path> listed = demo.ListedScreenshots();
-    EXPECT_EQ(listed.size(), 37u)
+    EXPECT_EQ(listed.size(), 42u)
         << "the splash's consent and logo, the privacy consent, three shots for each of five pictures and "
            "two for the hinted one, the notice about the shared screenshot, both interstitials, the "
            "locked picture with its ad, reward and opening, "
            "the puzzle set twice, the hint's offer, ad and turn, the rate prompt, the gallery, scrolled and "
-           "back, the settings\n"
+           "back, the settings, the preview of the player's image, its section and three shots of its "
+           "picture\n"
         << output;
     for (const std::filesystem::path& shot : listed) {
         EXPECT_TRUE(std::filesystem::is_regular_file(shot)) << shot;
@@ -73,7 +74,10 @@ TEST_P(DemoInEachLanguage, SolvesEveryTutorialPictureAndWritesAScreenshotOfEachS
                              "10-rate-prompt.png",
                              "11-gallery-scrolled.png",
                              "12-gallery-top.png",
-                             "13-settings.png"}) {
+                             "13-settings.png",
+                             "14-import-preview.png",
+                             "14-my-pictures.png",
+                             "14-my-picture-solved.png"}) {
         EXPECT_TRUE(std::filesystem::exists(data / "screenshots" / shot)) << shot;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(data / "screenshot.png")) << "the shared screenshot";

@@ -58,7 +58,8 @@ const std::vector<std::string> SourceRoots{"engine", "game", "app", "tools", "be
 // the folders of a rank separated by commas. A folder includes only folders of a lower rank; the folders of
 // one rank include none of each other.
 const std::vector<std::string> GameRanks{
-    "core", "picture", "panels", "ads", "gameplay", "settings", "ui", "gallery", "startup, share", "scenes",
+    "core",     "picture", "import",  "panels",         "ads",    "gameplay",
+    "settings", "ui",      "gallery", "startup, share", "scenes",
 };
 
 // The rank of a folder of game/, counted from 1 at the bottom; 0 for a folder the table does not name.

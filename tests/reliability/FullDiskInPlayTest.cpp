@@ -7,17 +7,16 @@
 #include "game/panels/UIController.h"
 #include "game/startup/StartPrivacyPolicy.h"
 #include "game/ui/WinScreen.h"
+#include "tests/reliability/FullDisk.h"
 #include "tests/reliability/StoreFile.h"
 #include "tests/support/DragDriver.h"
 #include "tests/support/MainSceneRun.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 using engine::LogLevel;
 using engine::LogLine;
+using testing_support::FullDisk;
 using testing_support::MainSceneRun;
 
 namespace {
@@ -25,29 +24,6 @@ namespace {
 game::UIController& Ui() {
     return game::UIController::Instance();
 }
-
-// While it lives, no file of this process may grow (RLIMIT_FSIZE of 0) and SIGXFSZ is ignored, so every
-// write fails with EFBIG as on a full disk. The test's own output goes to a pipe or a terminal, which the
-// limit leaves alone.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{0, previous.rlim_max};
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 void SolveAndContinue(MainSceneRun& game) {
     ASSERT_TRUE(game.StepUntilShown(Ui().gamePanel));
