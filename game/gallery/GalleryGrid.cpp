@@ -33,6 +33,14 @@ std::vector<engine::RectTransform*> Placed(const GalleryRow& row) {
     return placed;
 }
 
+// Counted every frame, so without gathering them.
+std::size_t PlacedCount(const GalleryRow& row) {
+    return static_cast<std::size_t>(std::count_if(row.elements.begin(), row.elements.end(),
+                                                  [](const engine::Ref<engine::RectTransform>& element) {
+                                                      return element && element->gameObject()->activeSelf();
+                                                  }));
+}
+
 int Lines(std::size_t count, int perLine) {
     return (static_cast<int>(count) + perLine - 1) / perLine;
 }
@@ -70,7 +78,7 @@ int GalleryGrid::ColumnsForViewport() const {
     std::size_t longest = 0;
     for (const GalleryRow& row : rows) {
         if (row.kind == GalleryRow::Kind::Cells) {
-            longest = std::max(longest, Placed(row).size());
+            longest = std::max(longest, PlacedCount(row));
         }
     }
     return ColumnsFor(viewport->CanvasRect().width, static_cast<int>(longest));
