@@ -156,6 +156,8 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
         ButtonCentre(ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton);
     state["rotationEnabled"] = rotate.RotationEnabled();
     state["nextDrag"] = rotate.RotationEnabled() && !rotate.targetAngles.empty() ? NextDrag(rotate) : json();
+    state["angleToSolution"] =
+        rotate.RotationEnabled() && !rotate.targetAngles.empty() ? json(rotate.AngleToNearestTarget()) : json();
     state["winShown"] = Shown(ui.winPanel);
     state["continueButton"] = ButtonCentre(game::WinScreen::Instance().continueButton);
     // The win screen keeps no reference to its share button; the scene names it.

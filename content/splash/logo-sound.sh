@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Writes logo.wav beside this script, the sound of the logo landing: three plucked notes rising into a
-# chord, under a second, 22050 Hz mono. Made with sox, installed first when missing; repeatable, so running
-# it again writes the same file.
+# Writes logo.ogg beside this script, the sound of the logo landing: three plucked notes rising into a
+# chord, under a second, 22050 Hz mono Ogg Vorbis. Made with sox and its Ogg Vorbis writer, installed first
+# when missing; repeatable, so running it again writes the same file.
 set -euo pipefail
 PIXEL_CLOUD_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$PIXEL_CLOUD_ROOT/scripts/setup.sh"
-PIXEL_CLOUD_PACKAGES=(sox)
+PIXEL_CLOUD_PACKAGES=(sox libsox-fmt-base)
 pixel_cloud_install_packages
 
 work="$(mktemp -d)"
@@ -17,5 +17,5 @@ note() {
 note low C6 0
 note middle E6 0.07
 note high G6 0.14
-sox -R -m "$work/low.wav" "$work/middle.wav" "$work/high.wav" "$PIXEL_CLOUD_ROOT/content/splash/logo.wav" \
-    norm -4 fade 0 0.74 0.3
+sox -R -m "$work/low.wav" "$work/middle.wav" "$work/high.wav" "$work/logo.wav" norm -4 fade 0 0.74 0.3
+sox -R -D "$work/logo.wav" -C 3 "$PIXEL_CLOUD_ROOT/content/splash/logo.ogg"

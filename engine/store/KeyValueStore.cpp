@@ -14,7 +14,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -258,13 +257,30 @@ bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& a
 
 // Where a copy's name (what follows the infix) puts it among the others: its UTC time, then the number
 // AsideName gave it (1 for none). None for a name AsideName does not make, a companion's among them.
+// Read by hand: std::regex would be the largest part of the page's module for this one name.
 std::optional<std::pair<std::string, int>> CopyOrder(const std::string& suffix) {
-    static const std::regex copyName(R"((\d{8}T\d{6}Z)(?:-(\d{1,6}))?)");
-    std::smatch match;
-    if (!std::regex_match(suffix, match, copyName)) {
+    const auto digits = [&suffix](std::size_t from, std::size_t count) {
+        return from + count <= suffix.size() &&
+               std::all_of(suffix.begin() + static_cast<std::ptrdiff_t>(from),
+                           suffix.begin() + static_cast<std::ptrdiff_t>(from + count),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    // "20270103T041924Z", then "-N" with 1 to 6 digits or nothing.
+    constexpr std::size_t TimeLength = 16;
+    if (!digits(0, 8) || suffix.size() < TimeLength || suffix[8] != 'T' || !digits(9, 6) ||
+        suffix[15] != 'Z') {
         return std::nullopt;
     }
-    return std::pair{match[1].str(), match[2].matched ? std::stoi(match[2].str()) : 1};
+    const std::string time = suffix.substr(0, TimeLength);
+    if (suffix.size() == TimeLength) {
+        return std::pair{time, 1};
+    }
+    const std::size_t numberLength = suffix.size() - TimeLength - 1;
+    if (suffix[TimeLength] != '-' || numberLength < 1 || numberLength > 6 ||
+        !digits(TimeLength + 1, numberLength)) {
+        return std::nullopt;
+    }
+    return std::pair{time, std::stoi(suffix.substr(TimeLength + 1))};
 }
 
 // Every damaged start leaves a copy. The oldest may hold the only real progress and the newest is this

@@ -47,7 +47,7 @@ struct SplashArt {
         }
         logo = Sprite("logo");
         burst = Sprite("burst");
-        sound = folder / "logo.wav";
+        sound = folder / "logo.ogg";
     }
 
     SpriteRef Sprite(const std::string& name) const {

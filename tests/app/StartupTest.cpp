@@ -211,7 +211,7 @@ TEST(Startup, AFaultInTheSettingsOrTheSplashStopsTheStartNamingTheFile) {
     };
     const Case cases[] = {
         {"an unknown setting", {{"splashColour", 1}}, nullptr, "settings.json", "splashColour"},
-        {"no logo sound", nlohmann::json::object(), "splash/logo.wav", "splash/logo.wav",
+        {"no logo sound", nlohmann::json::object(), "splash/logo.ogg", "splash/logo.ogg",
          "the logo sound is missing"},
         {"no logo frame", nlohmann::json::object(), "splash/frame-3.png", "splash/frame-3.png",
          "splash sprite does not decode"},

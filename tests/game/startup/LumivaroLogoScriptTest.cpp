@@ -118,7 +118,7 @@ private:
         logoImage->transform()->SetParent(logo->transform());
         Layout(logoImage);
         script->logoImage = logoImage->AddComponent<engine::Image>();
-        script->logoSound = "logo.wav";
+        script->logoSound = "logo.ogg";
         auto* animator = logo->AddComponent<engine::Animator>();
         animator->clips = {{"Explosion", {engine::AnimationTrack::Scale("", std::nullopt, {2, 2, 2}, 1)}}};
         script->logoAnimator = animator;
@@ -229,7 +229,7 @@ TEST(LumivaroLogoScript, EndFrameAnimationLandsTheLogoAndStopsTheFrames) {
     splash.Begin();
     splash.run.StepUntil([&] { return splash.script->frameIndex() == 2; });
     splash.script->EndFrameAnimation();
-    EXPECT_EQ(splash.device.oneShots, (std::vector<std::filesystem::path>{"logo.wav"}));
+    EXPECT_EQ(splash.device.oneShots, (std::vector<std::filesystem::path>{"logo.ogg"}));
     EXPECT_EQ(splash.script->logoImage->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition,
               (engine::Vector2{30, -40}));
     EXPECT_FALSE(splash.frameImage->gameObject()->activeSelf());

@@ -129,5 +129,5 @@ TEST(SplashScene, ContentThatCannotBeShownIsAnErrorNamingTheFile) {
     TempFolder empty;
     const game::DataResult silent = game::SplashScene::CheckContent(
         empty.path(), [](const std::filesystem::path&) { return game::DataResult{}; });
-    EXPECT_EQ(silent.error, (empty.path() / "splash" / "logo.wav").string() + ": the logo sound is missing");
+    EXPECT_EQ(silent.error, (empty.path() / "splash" / "logo.ogg").string() + ": the logo sound is missing");
 }
