@@ -197,25 +197,40 @@ SurfacePtr SdlBackend::RenderToSurface(int multiplier, AdOverlayInCapture overla
         return nullptr;
     }
     // The frame is drawn again into the window's back buffer, which the next frame clears before it is
-    // shown, one window-sized tile of the enlarged frame at a time: a render target of the whole capture
-    // (and the renderer's copy of it while it is read back) would cost several times the surface itself.
-    const SDL_Rect window{0, 0, tileWidth, tileHeight};
+    // shown, one window-sized tile of the enlarged frame at a time, and read back a band of rows at a time:
+    // a render target of the whole capture, or the GL renderer's copy of all it reads in one call, would
+    // cost several times the surface itself.
     for (int row = 0; row < multiplier; ++row) {
         for (int column = 0; column < multiplier; ++column) {
             const SDL_Rect enlarged{-column * tileWidth, -row * tileHeight, width, height};
             SDL_RenderSetViewport(renderer, &enlarged);
             RenderFrame(static_cast<float>(multiplier), overlay);
             SDL_RenderSetViewport(renderer, nullptr);
-            auto* tile = static_cast<Uint8*>(surface->pixels) +
-                         static_cast<std::ptrdiff_t>(row) * tileHeight * surface->pitch +
-                         static_cast<std::ptrdiff_t>(column) * tileWidth * 4;
-            if (SDL_RenderReadPixels(renderer, &window, SDL_PIXELFORMAT_RGBA32, tile, surface->pitch) != 0) {
-                Log::Error(std::string("Cannot read the screen back: ") + SDL_GetError());
+            if (!ReadBack(*surface, column * tileWidth, row * tileHeight)) {
                 return nullptr;
             }
         }
     }
     return surface;
+}
+
+// The window's drawn area into the surface with its top-left corner at (left, top).
+bool SdlBackend::ReadBack(SDL_Surface& surface, int left, int top) {
+    constexpr int BandRows = 64;
+    const int tileWidth = Screen::width();
+    const int tileHeight = Screen::height();
+    for (int y = 0; y < tileHeight; y += BandRows) {
+        const SDL_Rect band{0, y, tileWidth, std::min(BandRows, tileHeight - y)};
+        auto* into = static_cast<Uint8*>(surface.pixels) +
+                     static_cast<std::ptrdiff_t>(top + y) * surface.pitch +
+                     static_cast<std::ptrdiff_t>(left) * 4;
+        if (SDL_RenderReadPixels(sdlWindow.renderer(), &band, SDL_PIXELFORMAT_RGBA32, into, surface.pitch) !=
+            0) {
+            Log::Error(std::string("Cannot read the screen back: ") + SDL_GetError());
+            return false;
+        }
+    }
+    return true;
 }
 
 void SdlBackend::RenderFrame(float scale, AdOverlayInCapture overlay) {

@@ -89,6 +89,7 @@ private:
     static std::optional<Key> KeyOf(int key);
     void UpdatePause();
     void RenderFrame(float scale, AdOverlayInCapture overlay);
+    bool ReadBack(SDL_Surface& surface, int left, int top);
     void DrawWorld();
     void DrawInterface(float scale);
     void DrawQuad(const UiItem& item);
