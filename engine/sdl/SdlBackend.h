@@ -73,9 +73,9 @@ public:
 
     SdlWindow& window() { return sdlWindow; }
     bool paused() const { return pauseSent; }
-    // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer
-    // at 1, off-screen at more), with or without the ad overlay, and read back as RGBA32 pixels; none, with
-    // a logged error, when the renderer cannot make the surface or the target or read them.
+    // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer,
+    // a tile of the window's size at a time), with or without the ad overlay, and read back as RGBA32
+    // pixels; none, with a logged error, when the renderer cannot make the surface or read it back.
     SurfacePtr RenderToSurface(int multiplier, AdOverlayInCapture overlay = AdOverlayInCapture::Drawn);
 
 private:
