@@ -213,38 +213,51 @@ void SdlBackend::WriteCapture(const ScreenCapture::Request& request) {
 
 SurfacePtr SdlBackend::RenderToSurface(int multiplier, AdOverlayInCapture overlay) {
     SDL_Renderer* renderer = sdlWindow.renderer();
-    const int width = Screen::width() * multiplier;
-    const int height = Screen::height() * multiplier;
+    const int tileWidth = Screen::width();
+    const int tileHeight = Screen::height();
+    const int width = tileWidth * multiplier;
+    const int height = tileHeight * multiplier;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Log::Error("Cannot make a surface of " + std::to_string(width) + " x " + std::to_string(height) +
                    " for a screen capture: " + SDL_GetError());
         return nullptr;
     }
-    // At the drawable's own size the frame is drawn again into the window's back buffer, which the next
-    // frame clears before it is shown: a render target made and dropped for each capture costs the GL
-    // driver memory it keeps.
-    SDL_Texture* target = nullptr;
-    if (multiplier != 1) {
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!target) {
-            Log::Error("Cannot capture the screen at " + std::to_string(width) + " x " +
-                       std::to_string(height) + ": " + SDL_GetError());
-            return nullptr;
+    // The frame is drawn again into the window's back buffer, which the next frame clears before it is
+    // shown, one window-sized tile of the enlarged frame at a time, and read back a band of rows at a time:
+    // a render target of the whole capture, or the GL renderer's copy of all it reads in one call, would
+    // cost several times the surface itself.
+    for (int row = 0; row < multiplier; ++row) {
+        for (int column = 0; column < multiplier; ++column) {
+            const SDL_Rect enlarged{-column * tileWidth, -row * tileHeight, width, height};
+            SDL_RenderSetViewport(renderer, &enlarged);
+            RenderFrame(static_cast<float>(multiplier), overlay);
+            SDL_RenderSetViewport(renderer, nullptr);
+            if (!ReadBack(*surface, column * tileWidth, row * tileHeight)) {
+                return nullptr;
+            }
         }
-        SDL_SetRenderTarget(renderer, target);
-    }
-    RenderFrame(static_cast<float>(multiplier), overlay);
-    const SDL_Rect area{0, 0, width, height};
-    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
-        Log::Error(std::string("Cannot read the screen back: ") + SDL_GetError());
-        surface.reset();
-    }
-    if (target) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_DestroyTexture(target);
     }
     return surface;
+}
+
+// The window's drawn area into the surface with its top-left corner at (left, top).
+bool SdlBackend::ReadBack(SDL_Surface& surface, int left, int top) {
+    constexpr int BandRows = 64;
+    const int tileWidth = Screen::width();
+    const int tileHeight = Screen::height();
+    for (int y = 0; y < tileHeight; y += BandRows) {
+        const SDL_Rect band{0, y, tileWidth, std::min(BandRows, tileHeight - y)};
+        auto* into = static_cast<Uint8*>(surface.pixels) +
+                     static_cast<std::ptrdiff_t>(top + y) * surface.pitch +
+                     static_cast<std::ptrdiff_t>(left) * 4;
+        if (SDL_RenderReadPixels(sdlWindow.renderer(), &band, SDL_PIXELFORMAT_RGBA32, into, surface.pitch) !=
+            0) {
+            Log::Error(std::string("Cannot read the screen back: ") + SDL_GetError());
+            return false;
+        }
+    }
+    return true;
 }
 
 void SdlBackend::RenderFrame(float scale, AdOverlayInCapture overlay) {

@@ -79,9 +79,9 @@ public:
     // Frames presented, and frames left undrawn because they would have drawn what is on screen.
     int framesDrawn() const { return drawnFrames; }
     int framesStill() const { return stillFrames; }
-    // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer
-    // at 1, off-screen at more), with or without the ad overlay, and read back as RGBA32 pixels; none, with
-    // a logged error, when the renderer cannot make the surface or the target or read them.
+    // The last drawn frame drawn again at multiplier times the drawable size (into the window's back buffer,
+    // a tile of the window's size at a time), with or without the ad overlay, and read back as RGBA32
+    // pixels; none, with a logged error, when the renderer cannot make the surface or read it back.
     SurfacePtr RenderToSurface(int multiplier, AdOverlayInCapture overlay = AdOverlayInCapture::Drawn);
 
 private:
@@ -95,6 +95,7 @@ private:
     static std::optional<Key> KeyOf(int key);
     void UpdatePause();
     void RenderFrame(float scale, AdOverlayInCapture overlay);
+    bool ReadBack(SDL_Surface& surface, int left, int top);
     void DrawWorld();
     void DrawInterface(float scale);
     void DrawQuad(const UiItem& item);

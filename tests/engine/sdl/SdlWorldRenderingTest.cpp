@@ -176,4 +176,61 @@ TEST_F(WorldRendering, ACaptureInPlaceOfALinkIsRefusedAndALinkedFolderWorks) {
         << "no temporary file is left";
 }
 
+// Chooses SDL's renderer for the backend that the scene opens after it.
+struct RendererChoice {
+    explicit RendererChoice(const char* renderer) { SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer); }
+    ~RendererChoice() { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+
+class EnlargedCapture : public testing::WithParamInterface<const char*>,
+                        private RendererChoice,
+                        public testing_support::SdlScene {
+protected:
+    EnlargedCapture() : RendererChoice(GetParam()) {}
+};
+
+// An enlarged capture is drawn in parts of the window's size: every part of the frame lands in its place,
+// on either renderer, at any multiplier.
+TEST_P(EnlargedCapture, ShowsEveryPartOfTheFrameInItsPlace) {
+    SDL_RendererInfo renderer{};
+    ASSERT_EQ(SDL_GetRendererInfo(backend.window().renderer(), &renderer), 0);
+    ASSERT_STREQ(renderer.name, GetParam());
+    struct Placed {
+        Vector3 position;
+        Color color;
+        Color32 seen;
+    };
+    const Placed squares[] = {{{-1.5f, 2.5f, 0}, Red, {255, 0, 0, 255}},
+                              {{1.5f, 2.5f, 0}, Green, {0, 255, 0, 255}},
+                              {{-1.5f, -2.5f, 0}, Blue, {0, 0, 255, 255}},
+                              {{1.5f, -2.5f, 0}, {1, 1, 1, 1}, {255, 255, 255, 255}},
+                              {{0, 0, 0}, Green, {0, 255, 0, 255}}};
+    for (const Placed& square : squares) {
+        Square("square", square.position, square.color);
+    }
+    const PixelSize window = backend.window().drawableSize();
+    for (int multiplier : {2, 3}) {
+        SCOPED_TRACE(multiplier);
+        const CaptureResult capture = ScreenCapture::CaptureScreenshot("enlarged.png", multiplier);
+        run.Step();
+        ASSERT_TRUE(capture.written()) << capture.error();
+        SurfacePtr shot(IMG_Load(capture.path().c_str()));
+        ASSERT_TRUE(shot) << IMG_GetError();
+        ASSERT_EQ(shot->w, multiplier * window.width);
+        ASSERT_EQ(shot->h, multiplier * window.height);
+        SurfacePtr pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        for (const Placed& square : squares) {
+            const int x = multiplier * PixelX(square.position.x);
+            const int y = multiplier * PixelY(square.position.y);
+            EXPECT_EQ(PixelAt(*pixels, x, y), square.seen) << "at " << x << ", " << y;
+            // A unit square reaches half a unit from its centre, and no further.
+            EXPECT_EQ(PixelAt(*pixels, x, y - multiplier * 46), square.seen) << "at " << x << ", " << y;
+            EXPECT_EQ(PixelAt(*pixels, x, y - multiplier * 50), Black) << "above " << x << ", " << y;
+            EXPECT_EQ(PixelAt(*pixels, x + multiplier * 50, y), Black) << "right of " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRenderers, EnlargedCapture, testing::Values("opengl", "software"));
+
 } // namespace
