@@ -17,6 +17,9 @@
 #include "engine/ui/Screen.h"
 #include "game/gallery/Cell.h"
 #include "game/gallery/GroupsController.h"
+#include "game/gallery/ImportScreen.h"
+#include "game/gallery/MyPictureCell.h"
+#include "game/gallery/MyPicturesSection.h"
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/CanvasGroupAnimation.h"
@@ -32,6 +35,7 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -125,6 +129,23 @@ json NextDrag(const game::PictureRotate& rotate) {
     return json::array({drag.x, -drag.y});
 }
 
+// The "My pictures" section's Add button, the pictures kept (their cells in use) and the import's preview
+// with its Keep button while it shows.
+json MyPicturesState() {
+    const auto* section = engine::FindFirstObjectByType<game::MyPicturesSection>();
+    const auto* import = engine::FindFirstObjectByType<game::ImportScreen>();
+    if (!section || !import) {
+        return json();
+    }
+    const auto kept = std::count_if(section->cells.begin(), section->cells.end(), [](const auto& cell) {
+        return cell && cell->gameObject()->activeSelf();
+    });
+    return {{"addButton", ButtonCentre(section->addButton)},
+            {"kept", kept},
+            {"previewShown", Shown(import->panel)},
+            {"keepButton", ButtonCentre(import->keepButton)}};
+}
+
 // The text stays valid until the next call.
 const char* Reply(const json& value) {
     static std::string text;
@@ -156,8 +177,9 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
         ButtonCentre(ui.privacyPanel->gameObject()->GetComponent<game::StartPrivacyPolicy>()->acceptButton);
     state["rotationEnabled"] = rotate.RotationEnabled();
     state["nextDrag"] = rotate.RotationEnabled() && !rotate.targetAngles.empty() ? NextDrag(rotate) : json();
-    state["angleToSolution"] =
-        rotate.RotationEnabled() && !rotate.targetAngles.empty() ? json(rotate.AngleToNearestTarget()) : json();
+    state["angleToSolution"] = rotate.RotationEnabled() && !rotate.targetAngles.empty()
+                                   ? json(rotate.AngleToNearestTarget())
+                                   : json();
     state["winShown"] = Shown(ui.winPanel);
     state["continueButton"] = ButtonCentre(game::WinScreen::Instance().continueButton);
     // The win screen keeps no reference to its share button; the scene names it.
@@ -167,6 +189,7 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
     state["sharing"] = sharing && sharing->isSharing;
     state["galleryShown"] = Shown(ui.galleryPanel);
     state["openCell"] = OpenCell();
+    state["myPictures"] = MyPicturesState();
     return Reply(state);
 }
 
