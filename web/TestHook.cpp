@@ -23,6 +23,7 @@
 #include "game/gameplay/DragPlanner.h"
 #include "game/gameplay/PictureRotate.h"
 #include "game/panels/CanvasGroupAnimation.h"
+#include "game/panels/Notice.h"
 #include "game/panels/UIController.h"
 #include "game/picture/DataBaseGetter.h"
 #include "game/picture/PictureDataBase.h"
@@ -190,6 +191,12 @@ EMSCRIPTEN_KEEPALIVE const char* pixel_cloud_test_state() {
     state["galleryShown"] = Shown(ui.galleryPanel);
     state["openCell"] = OpenCell();
     state["myPictures"] = MyPicturesState();
+    const game::Notice* notice = ui.notice.get();
+    state["notice"] = notice && notice->panel && notice->label &&
+                              notice->panel->gameObject()->activeInHierarchy() &&
+                              notice->panel->Group().alpha > 0
+                          ? json(notice->label->text)
+                          : json();
     return Reply(state);
 }
 

@@ -52,6 +52,10 @@ Module.pixelCloudStorage = {
             storage.running = false;
             if (error) {
                 console.error('Pixel Cloud: cannot save the game to the browser storage: ' + error);
+                // Later, not from inside the game's own call: the storage may refuse at once, in the save.
+                setTimeout(function () {
+                    Module.ccall('pixel_cloud_save_failed', null, [], []);
+                }, 0);
             } else {
                 storage.done = upTo;
             }

@@ -9,12 +9,18 @@ void Notice::Show(const std::string& message) {
         return;
     }
     label->text = message;
+    overScreens = false;
     showing.Stop();
     showing = StartRoutine(Showing());
 }
 
-void Notice::Hide() {
-    if (!showing.isRunning() || !panel) {
+void Notice::ShowOverScreens(const std::string& message) {
+    Show(message);
+    overScreens = true;
+}
+
+void Notice::ScreenChanged() {
+    if (!showing.isRunning() || !panel || overScreens) {
         return;
     }
     showing.Stop();

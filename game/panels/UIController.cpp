@@ -40,7 +40,7 @@ void UIController::ShowFirstScreen() {
 void UIController::ShowPanel(CanvasGroupAnimation& panel,
                              const std::vector<std::function<void()>>& callbacks) {
     if (notice) {
-        notice->Hide();
+        notice->ScreenChanged();
     }
     FadePanelIn(panel, callbacks);
 }
@@ -64,7 +64,7 @@ void UIController::HidePanel(CanvasGroupAnimation& panel,
         return;
     }
     if (notice) {
-        notice->Hide();
+        notice->ScreenChanged();
     }
     ReplaceCallbacks(panel, callbacks);
     SetPanelInput(panel.Group(), false);

@@ -75,6 +75,8 @@ inline constexpr const char* ImportStoreFull = "IMPORT_STORE_FULL";
 inline constexpr const char* DeleteTitle = "DELETE_TITLE";
 inline constexpr const char* DeleteConfirm = "DELETE_CONFIRM";
 inline constexpr const char* DeleteKeep = "DELETE_KEEP";
+// The page's notice when the browser's storage refuses a save
+inline constexpr const char* BrowserStorageFull = "BROWSER_STORAGE_FULL";
 // Settings panel
 inline constexpr const char* SettingsTitle = "SETTINGS_TITLE";
 inline constexpr const char* SettingsSound = "SETTINGS_SOUND";
@@ -145,7 +147,8 @@ inline constexpr std::array All{StudioName,
                                 ImportStoreFull,
                                 DeleteTitle,
                                 DeleteConfirm,
-                                DeleteKeep};
+                                DeleteKeep,
+                                BrowserStorageFull};
 
 // The keys of All that no entry of the table has, in the order of All.
 std::vector<std::string> MissingFrom(const std::vector<LocElement>& texts);

@@ -272,6 +272,7 @@ TEST_F(Screens, ALevelWhosePictureIsRefusedTellsThePlayerAndGoesBack) {
 }
 
 // A notice is about the screen it shows over: a player who goes on at once does not carry it to the next.
+// One about the game as a whole stays.
 TEST_F(Screens, ANoticeGoesWithTheScreenItWasShownOver) {
     struct Case {
         const char* change;
@@ -292,6 +293,11 @@ TEST_F(Screens, ANoticeGoesWithTheScreenItWasShownOver) {
         c.make();
         scene.run.Step(60);
         EXPECT_EQ(game->notice->panel->Group().alpha, 0);
+        game->notice->ShowOverScreens("The browser has no room to save the game");
+        scene.run.Step(60);
+        c.make();
+        scene.run.Step(60);
+        EXPECT_EQ(game->notice->panel->Group().alpha, 1) << "a message about the game stays";
         scene.ui->HidePanel(*scene.ui->galleryPanel);
         scene.ui->HidePanel(*scene.ui->ratePanel);
         scene.ui->HidePanel(*scene.ui->winPanel);
