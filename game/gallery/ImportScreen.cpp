@@ -204,9 +204,10 @@ void ImportScreen::Keep() {
         Refuse(*fault, "the picture");
         return;
     }
-    engine::Log::Info("ImportScreen: kept as my picture " + std::to_string(std::get<int>(kept)));
+    const int id = std::get<int>(kept);
+    engine::Log::Info("ImportScreen: kept as my picture " + std::to_string(id));
     MyPicturesSection::Instance().Refresh();
-    BackToGallery();
+    BackToGallery([id] { MyPicturesSection::Instance().ScrollToCell(id); });
 }
 
 void ImportScreen::Cancel() {
@@ -215,7 +216,7 @@ void ImportScreen::Cancel() {
     }
 }
 
-void ImportScreen::BackToGallery() {
+void ImportScreen::BackToGallery(const std::function<void()>& beforeGallery) {
     std::error_code ignored;
     std::filesystem::remove(previewFile, ignored);
     previewFile.clear();
@@ -223,8 +224,12 @@ void ImportScreen::BackToGallery() {
     image.reset();
     UIController& ui = UIController::Instance();
     if (panel) {
-        ui.HidePanel(*panel,
-                     {[] { UIController::Instance().ShowPanel(*UIController::Instance().galleryPanel); }});
+        ui.HidePanel(*panel, {[beforeGallery] {
+            if (beforeGallery) {
+                beforeGallery();
+            }
+            UIController::Instance().ShowPanel(*UIController::Instance().galleryPanel);
+        }});
     }
 }
 

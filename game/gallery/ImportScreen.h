@@ -79,7 +79,8 @@ private:
     void Refuse(const ImportFault& fault, const std::string& name);
     bool MakePreview();
     void ShowChosenSize();
-    void BackToGallery();
+    // Once the preview has faded out, beforeGallery runs and the gallery shows.
+    void BackToGallery(const std::function<void()>& beforeGallery = {});
     std::filesystem::path Folder() const;
 
     std::optional<RgbaImage> image;

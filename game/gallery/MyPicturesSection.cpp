@@ -1,7 +1,10 @@
 #include "game/gallery/MyPicturesSection.h"
 
+#include "engine/objects/GameObject.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 #include "game/gallery/ImportScreen.h"
 #include "game/import/MyPictures.h"
 #include "game/import/PictureSprite.h"
@@ -95,6 +98,18 @@ void MyPicturesSection::CloseQuestion() {
     if (deletePanel) {
         UIController::Instance().HidePanel(*deletePanel);
     }
+}
+
+void MyPicturesSection::ScrollToCell(int id) {
+    const MyPictureCell* cell = CellOf(id);
+    const engine::Canvas* canvas = cell ? engine::Canvas::Above(*cell->gameObject()) : nullptr;
+    auto* content = grid ? grid->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!canvas || !content || canvas->scaleFactor() <= 0) {
+        return;
+    }
+    const float pixels = static_cast<float>(engine::Screen::height()) * 0.5f -
+                         engine::Canvas::ScreenCentreOf(*cell->gameObject()).y;
+    content->anchoredPosition.y += pixels / canvas->scaleFactor();
 }
 
 MyPictureCell* MyPicturesSection::CellOf(int id) const {

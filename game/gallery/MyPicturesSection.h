@@ -43,6 +43,9 @@ public:
     void CloseQuestion();
     // The cell of the picture, or none.
     MyPictureCell* CellOf(int id) const;
+    // Scrolls the gallery so that the picture's cell stands in the middle of the screen: a picture just
+    // kept is where the player looks next, however far down the section is.
+    void ScrollToCell(int id);
     int pictureCount() const { return shown; }
     std::filesystem::path SpriteFile(int id) const;
 

@@ -126,6 +126,9 @@ TEST(MyPicturesInPlay, ADroppedImageIsPreviewedKeptPlayedAndCountedUnderItsOwnKe
     EXPECT_TRUE(cell->gameObject()->activeSelf());
     EXPECT_FALSE(cell->completed());
     EXPECT_TRUE(std::filesystem::is_regular_file(Section().SpriteFile(1)));
+    const float cellY = engine::Canvas::ScreenCentreOf(*cell->gameObject()).y;
+    EXPECT_TRUE(cellY > 0 && cellY < static_cast<float>(engine::Screen::height()))
+        << "the picture just kept is out of view, its cell at y = " << cellY;
 
     ScrollTo(*cell->gameObject());
     game.Tap(*cell->gameObject());
