@@ -76,10 +76,14 @@ std::map<const engine::Text*, std::vector<std::string>> RunTimeTexts() {
     namespace Keys = game::LocalizationKeys;
     std::map<const engine::Text*, std::vector<std::string>> texts;
     if (const auto* notice = engine::FindFirstObjectByType<game::Notice>()) {
-        texts[notice->label.get()] = {LocalizationBase::GetText(Keys::NoticePictureRefused).value_or(""),
-                                      LocalizationBase::GetText(Keys::NoticeScreenshotSaved).value_or(""),
-                                      LocalizationBase::GetText(Keys::NoticeScreenshotFailed).value_or(""),
-                                      LocalizationBase::GetText(Keys::NoticeProgressSetAside).value_or("")};
+        std::vector<std::string>& shown = texts[notice->label.get()];
+        for (const char* key :
+             {Keys::NoticePictureRefused, Keys::NoticeScreenshotSaved, Keys::NoticeScreenshotFailed,
+              Keys::NoticeProgressSetAside, Keys::ImportDropHint, Keys::ImportNotAnImage, Keys::ImportDamaged,
+              Keys::ImportTooLarge, Keys::ImportAnimated, Keys::ImportTransparent, Keys::ImportSingleColour,
+              Keys::ImportLimitReached, Keys::ImportStoreFull, Keys::BrowserStorageFull}) {
+            shown.push_back(LocalizationBase::GetText(key).value_or(""));
+        }
     }
     if (const auto* title = engine::FindFirstObjectByType<game::LevelTitle>()) {
         std::vector<std::string>& shown = texts[title->label.get()];
