@@ -202,16 +202,20 @@ export async function WaitForSaves(page) {
     );
 }
 
-// Slow strokes bring the gallery's first open cell to the middle third of the canvas, each resting before it
-// lifts so that the gallery does not glide on; returns the state with the cell there.
-export async function ScrollToOpenCell(page, box) {
+// Slow strokes bring what pointOf finds in the state (a point, or nothing while it is not there) to the
+// middle third of the canvas, or as near as the end of the gallery lets it come on the canvas, each
+// resting before it lifts so that the gallery does not glide on; returns the state with it there.
+export async function ScrollToTheMiddle(page, box, what, pointOf, maxStrokes = MaxScrollStrokes) {
+    let before = null;
     for (let stroke = 0; ; ++stroke) {
-        const state = await WaitForState(page, 'an open gallery cell', (now) => now.openCell);
-        const distance = box.height / 2 - state.openCell[1];
-        if (Math.abs(distance) < box.height / 6) {
+        const state = await WaitForState(page, what, (now) => pointOf(now));
+        const distance = box.height / 2 - pointOf(state)[1];
+        const stopped = before !== null && Math.abs(distance - before) < 1 && Math.abs(distance) < box.height / 2;
+        if (Math.abs(distance) < box.height / 6 || stopped) {
             return state;
         }
-        assert.ok(stroke < MaxScrollStrokes, `the open cell is still ${distance} pixels from the middle`);
+        before = distance;
+        assert.ok(stroke < maxStrokes, `${what} is still ${distance} pixels from the middle`);
         const length = Math.max(-box.height * 0.4, Math.min(box.height * 0.4, distance));
         const start = { x: box.x + box.width / 2, y: box.y + box.height * (distance > 0 ? 0.3 : 0.7) };
         const device = Pointer(page);
@@ -225,4 +229,9 @@ export async function ScrollToOpenCell(page, box) {
         await device.up();
         await new Promise((done) => setTimeout(done, 300));
     }
+}
+
+// The gallery's first open cell in the middle of the canvas.
+export async function ScrollToOpenCell(page, box) {
+    return ScrollToTheMiddle(page, box, 'an open gallery cell', (state) => state.openCell);
 }

@@ -34,15 +34,18 @@ std::uint32_t Adler32(std::string_view bytes) {
     return sumOfSums << 16 | sum;
 }
 
-void AppendChunk(std::string& out, std::string_view type, std::string_view data) {
+} // namespace
+
+std::string PngEncoder::Chunk(std::string_view type, std::string_view data) {
+    std::string out;
     AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
     const std::string typed = std::string(type) + std::string(data);
     out += typed;
     AppendBigEndian(out, Crc32(typed));
+    return out;
 }
 
-// A zlib stream of stored (uncompressed) deflate blocks.
-std::string StoredZlib(std::string_view bytes) {
+std::string PngEncoder::StoredZlib(std::string_view bytes) {
     constexpr std::size_t MaxBlock = 65535;
     std::string out = "\x78\x01";
     std::size_t at = 0;
@@ -60,8 +63,6 @@ std::string StoredZlib(std::string_view bytes) {
     return out;
 }
 
-} // namespace
-
 std::string PngEncoder::Encode(const RgbaImage& image) {
     std::string rows;
     rows.reserve(static_cast<std::size_t>(image.height) * (1 + 4 * static_cast<std::size_t>(image.width)));
@@ -78,9 +79,9 @@ std::string PngEncoder::Encode(const RgbaImage& image) {
     AppendBigEndian(header, static_cast<std::uint32_t>(image.width));
     AppendBigEndian(header, static_cast<std::uint32_t>(image.height));
     header += {8, 6, 0, 0, 0};
-    AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", StoredZlib(rows));
-    AppendChunk(png, "IEND", "");
+    png += Chunk("IHDR", header);
+    png += Chunk("IDAT", StoredZlib(rows));
+    png += Chunk("IEND", "");
     return png;
 }
 

@@ -3,6 +3,7 @@
 #include "game/import/RgbaImage.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -11,6 +12,10 @@ namespace game {
 class PngEncoder {
 public:
     static std::string Encode(const RgbaImage& image);
+    // A chunk with its length and its CRC.
+    static std::string Chunk(std::string_view type, std::string_view data);
+    // The bytes as a zlib stream of stored (uncompressed) deflate blocks.
+    static std::string StoredZlib(std::string_view bytes);
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "tests/support/PngBytes.h"
 
+#include "game/import/PngEncoder.h"
+
 #include <algorithm>
 
 namespace testing_support {
@@ -11,26 +13,6 @@ std::string BigEndian(std::uint32_t value) {
             static_cast<char>(value)};
 }
 
-std::uint32_t Crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xffffffffu;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
-std::uint32_t Adler32(const std::string& bytes) {
-    std::uint32_t sum = 1, sumOfSums = 0;
-    for (const unsigned char byte : bytes) {
-        sum = (sum + byte) % 65521;
-        sumOfSums = (sumOfSums + sum) % 65521;
-    }
-    return sumOfSums << 16 | sum;
-}
-
 } // namespace
 
 std::string PngSignature() {
@@ -38,7 +20,7 @@ std::string PngSignature() {
 }
 
 std::string PngChunk(const std::string& type, const std::string& data) {
-    return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(Crc32(type + data));
+    return game::PngEncoder::Chunk(type, data);
 }
 
 std::string PngHeader(std::uint32_t width, std::uint32_t height, char bitDepth, char colourType) {
@@ -47,10 +29,7 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height, char bitDepth, 
 }
 
 std::string StoredZlib(const std::string& bytes) {
-    const auto length = static_cast<std::uint16_t>(bytes.size());
-    const std::string stored = {1, static_cast<char>(length), static_cast<char>(length >> 8),
-                                static_cast<char>(~length), static_cast<char>(~length >> 8)};
-    return "\x78\x01" + stored + bytes + BigEndian(Adler32(bytes));
+    return game::PngEncoder::StoredZlib(bytes);
 }
 
 std::string HeaderOnlyPng(std::uint32_t width, std::uint32_t height) {

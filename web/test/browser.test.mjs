@@ -8,13 +8,11 @@
 // are and which drag game::DragPlanner makes next. Build the page first (scripts/web/build.sh);
 // scripts/web/test.sh does both.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { mkdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { LaunchChromium } from '../chromium.mjs';
-import { GameState, Hook, PageFolder, Root, ScreenshotFolder, WaitFor, WaitForState } from '../game-page.mjs';
+import { Hook, Root, ScreenshotFolder, WaitFor, WaitForState } from '../game-page.mjs';
 import {
     CanvasBox,
     CellsShowingThePicture,
@@ -26,22 +24,9 @@ import {
     Tap,
     WaitForSaves,
 } from '../player.mjs';
-import { ServePage } from '../serve.mjs';
+import { PageSession } from '../test-session.mjs';
 
-let served;
-let browser;
-
-before(async () => {
-    assert.ok(existsSync(join(PageFolder, 'index.html')), `no page in ${PageFolder}: run scripts/web/build.sh`);
-    served = await ServePage(PageFolder);
-    browser = await LaunchChromium();
-    await mkdir(ScreenshotFolder, { recursive: true });
-});
-
-after(async () => {
-    await browser?.close();
-    served?.server.close();
-});
+const session = PageSession();
 
 // Width and height from a PNG's header, or null for bytes that are not a PNG.
 function PngSize(bytes) {
@@ -92,7 +77,7 @@ async function ShareAndDownload(page, box) {
 
 // A page on a fresh profile (its own browser storage), with the console's errors collected.
 async function OpenGame() {
-    const context = await browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
+    const context = await session.browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
     const page = await context.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -101,7 +86,7 @@ async function OpenGame() {
         }
     });
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(served.address);
+    await page.goto(session.served.address);
     return { context, page, errors };
 }
 
@@ -227,7 +212,7 @@ test('the page opens the configured store page in a new tab and no other address
 // gets an offline network, which the main scene starts after the splash. The settings file is changed in the
 // page's file system before the game starts.
 test('the adOffline setting takes the simulated ad network offline', async () => {
-    const context = await browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
+    const context = await session.browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
     const page = await context.newPage();
     await page.addInitScript(() => {
         let module;
@@ -252,7 +237,7 @@ test('the adOffline setting takes the simulated ad network offline', async () =>
     });
     const lines = [];
     page.on('console', (message) => lines.push(message.text()));
-    await page.goto(served.address);
+    await page.goto(session.served.address);
     const { splash } = await WaitForState(page, "the splash's consent card", (state) => state.splash?.consentShown);
     await Tap(page, await CanvasBox(page), splash.agreeButton);
     const started = await WaitFor('the ad network to start', () =>

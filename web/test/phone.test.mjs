@@ -4,34 +4,19 @@
 // follows the new size and the game runs on and takes taps. Screenshots of both orientations are written to
 // ScreenshotFolder (build/web/screenshots).
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { mkdir, writeFile } from 'node:fs/promises';
+import { writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { LaunchChromium } from '../chromium.mjs';
-import { GameState, PageFolder, ScreenshotFolder, WaitForState } from '../game-page.mjs';
+import { GameState, ScreenshotFolder, WaitForState } from '../game-page.mjs';
 import { CanvasBox, CellsShowingThePicture, PassTheFirstStart, SolveByDragging, Tap, UseFinger } from '../player.mjs';
-import { ServePage } from '../serve.mjs';
+import { PageSession } from '../test-session.mjs';
 
 const Portrait = { width: 390, height: 844 };
 const Landscape = { width: 844, height: 390 };
 const PixelRatio = 3;
 
-let served;
-let browser;
-
-before(async () => {
-    assert.ok(existsSync(join(PageFolder, 'index.html')), `no page in ${PageFolder}: run scripts/web/build.sh`);
-    served = await ServePage(PageFolder);
-    browser = await LaunchChromium();
-    await mkdir(ScreenshotFolder, { recursive: true });
-});
-
-after(async () => {
-    await browser?.close();
-    served?.server.close();
-});
+const session = PageSession();
 
 // What the page shows of itself: the canvas's box and drawable size, the scroll and the zoom.
 async function PageLayout(page) {
@@ -61,7 +46,7 @@ async function PhoneScreenshot(page, name) {
 }
 
 test('on a phone the canvas fills the screen at its pixels, fingers play it, and it follows a turn to landscape', async () => {
-    const profile = await browser.newContext({
+    const profile = await session.browser.newContext({
         viewport: Portrait,
         deviceScaleFactor: PixelRatio,
         isMobile: true,
@@ -72,7 +57,7 @@ test('on a phone the canvas fills the screen at its pixels, fingers play it, and
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-    await page.goto(served.address);
+    await page.goto(session.served.address);
     await UseFinger(page);
     const devTools = await profile.newCDPSession(page);
 

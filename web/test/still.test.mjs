@@ -3,28 +3,13 @@
 // arrow keys turn the cloud as a drag does. The draw calls are counted by wrapping WebGL's two draw
 // functions before the page loads. Build the page first (scripts/web/build.sh).
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { LaunchChromium } from '../chromium.mjs';
-import { GameState, PageFolder, WaitForState } from '../game-page.mjs';
+import { GameState, WaitForState } from '../game-page.mjs';
 import { CanvasBox, PassTheFirstStart } from '../player.mjs';
-import { ServePage } from '../serve.mjs';
+import { PageSession } from '../test-session.mjs';
 
-let served;
-let browser;
-
-before(async () => {
-    assert.ok(existsSync(join(PageFolder, 'index.html')), `no page in ${PageFolder}: run scripts/web/build.sh`);
-    served = await ServePage(PageFolder);
-    browser = await LaunchChromium();
-});
-
-after(async () => {
-    await browser?.close();
-    served?.server.close();
-});
+const session = PageSession();
 
 function CountDraws() {
     window.pixelCloudDraws = 0;
@@ -52,10 +37,10 @@ async function DrawsAndFramesOver(page, ms) {
 }
 
 test('a still screen makes no draw call, a moving one does, and held arrow keys turn the cloud', async () => {
-    const context = await browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
+    const context = await session.browser.newContext({ viewport: { width: 600, height: 1000 }, locale: 'en-US' });
     const page = await context.newPage();
     await page.addInitScript(CountDraws);
-    await page.goto(served.address);
+    await page.goto(session.served.address);
     await WaitForState(page, "the splash's consent card", (state) => state.splash?.consentShown);
     await Pause(500);
     const still = await DrawsAndFramesOver(page, 1000);

@@ -40,15 +40,7 @@ struct Lifecycle : Behaviour {
     void OnApplicationQuit() override { calls.push_back("quit"); }
 };
 
-struct BackendEvents : testing_support::SdlScene {
-    void PushWindowEvent(SDL_WindowEventID kind) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = backend.window().windowId();
-        event.window.event = kind;
-        SDL_PushEvent(&event);
-    }
-};
+struct BackendEvents : testing_support::SdlScene {};
 
 TEST_F(BackendEvents, MouseInputReachesTheEventSystemAsPressDragAndReleaseWithYUp) {
     GameObject* canvas = GameObject::Create("canvas");

@@ -32,6 +32,14 @@ SdlScene::SdlScene() : backend(HeadlessBackendOptions()) {
     camera->backgroundColor = Color::black();
 }
 
+void SdlScene::PushWindowEvent(SDL_WindowEventID kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = backend.window().windowId();
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+}
+
 SdlScene::~SdlScene() {
     run.engine().SetFrameStages(nullptr);
 }

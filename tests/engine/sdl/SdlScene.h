@@ -7,6 +7,8 @@
 #include "tests/engine/rendering/Color32Print.h"
 #include "tests/support/TestEngine.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -35,6 +37,8 @@ protected:
                                engine::Vector3 eulerAngles = {});
     // Steps one frame and reads back what it drew.
     engine::SurfacePtr Frame();
+    // Queues a window event of the kind for the backend's window, as the window system would.
+    void PushWindowEvent(SDL_WindowEventID kind);
 
     // The drawing pixel (from the top-left corner) that shows a world point.
     static int PixelX(float worldX) { return static_cast<int>(270 + worldX * PixelsPerUnit); }

@@ -53,14 +53,6 @@ struct StillScreen : testing_support::SdlScene {
     }
     bool Stepped() const { return Time::frameCount() > 0; }
 
-    void PushWindowEvent(SDL_WindowEventID kind) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = backend.window().windowId();
-        event.window.event = kind;
-        SDL_PushEvent(&event);
-    }
-
     GameObject* square = nullptr;
     Text* label = nullptr;
 };
